@@ -1,0 +1,46 @@
+# add_program(NAME [SOURCES file...] [LIBS lib...])
+#
+# Registers one program of the folder that calls it:
+# - NAME, the shipped program, from main.cpp and SOURCES, with the console;
+# - NAME_marks, the same code with the test console, which marks each clear,
+#   colour setting, pause and wait instead of doing it;
+# - one test per transcript tests/*.case, run on NAME_marks;
+# - one GoogleTest binary from tests/*_test.cpp, linked with SOURCES (not
+#   main.cpp), when there is any;
+# - the install rule of NAME into bin/.
+# LIBS are the subsystem's shared libraries.
+function(add_program name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
+  set(code ${name}_code)
+  add_library(${code} OBJECT ${arg_SOURCES} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  target_link_libraries(${code} PUBLIC console_headers ${arg_LIBS})
+  target_include_directories(${code} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+
+  add_executable(${name} $<TARGET_OBJECTS:${code}>)
+  target_link_libraries(${name} PRIVATE ${arg_LIBS} console)
+  add_executable(${name}_marks $<TARGET_OBJECTS:${code}>)
+  target_link_libraries(${name}_marks PRIVATE ${arg_LIBS} console_marks)
+  set_target_properties(${name} ${name}_marks PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+  file(GLOB cases CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.case)
+  foreach(case ${cases})
+    get_filename_component(case_name ${case} NAME_WE)
+    add_test(NAME ${name}.${case_name}
+             COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/transcript.py
+                     $<TARGET_FILE:${name}_marks> ${case})
+    set_tests_properties(${name}.${case_name} PROPERTIES TIMEOUT 60
+      ENVIRONMENT "LOCPATH=${PROJECT_BINARY_DIR}/locale")
+  endforeach()
+
+  file(GLOB unit_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  if(unit_tests)
+    set(sources ${arg_SOURCES})
+    list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+    add_executable(${name}_unit ${unit_tests} ${sources})
+    target_include_directories(${name}_unit PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${name}_unit PRIVATE ${arg_LIBS} console_marks GTest::gtest_main)
+    gtest_discover_tests(${name}_unit TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST)
+  endif()
+endfunction()

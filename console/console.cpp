@@ -1,0 +1,327 @@
+// The console streams and the dialogue helpers. Built twice: as the shipped
+// console, and with CONSOLE_MARKS as the console of the test builds, which
+// prints a mark for each clear, colour setting, pause and wait instead of
+// doing it, echoes each input line as a terminal would, and shows where text
+// goes to standard error.
+#include "console.hpp"
+#include "encoding.hpp"
+#include "terminal.hpp"
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <streambuf>
+#include <vector>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Writes all of `data` to the file descriptor, retrying short writes.
+void writeAll(int fd, const char* data, std::size_t size)
+{
+    while (size > 0) {
+#ifdef _WIN32
+        const int done = _write(fd, data, static_cast<unsigned>(size));
+#else
+        const auto done = ::write(fd, data, size);
+#endif
+        if (done <= 0) {
+            return;
+        }
+        data += done;
+        size -= static_cast<std::size_t>(done);
+    }
+}
+
+#ifdef CONSOLE_MARKS
+// In the test build both streams end up on descriptor 1; a mark shows where
+// the text of standard error begins and where standard output resumes.
+int lastStream = 1;
+#endif
+
+// Text of the program to descriptor 1 or 2, converted when the locale asks.
+void emitText(int fd, const char* data, std::size_t size)
+{
+    if (size == 0) {
+        return;
+    }
+#ifdef CONSOLE_MARKS
+    if (fd != lastStream) {
+        const char* mark = fd == 2 ? "[stderr]" : "[stdout]";
+        writeAll(1, mark, std::char_traits<char>::length(mark));
+        lastStream = fd;
+    }
+    fd = 1;
+#endif
+    terminal::noteOutput();
+    if (terminal::convertsUtf8()) {
+        std::string converted;
+        encoding::appendUtf8(converted, std::string_view(data, size));
+        writeAll(fd, converted.data(), converted.size());
+    } else {
+        writeAll(fd, data, size);
+    }
+}
+
+class OutputBuffer : public std::streambuf {
+public:
+    explicit OutputBuffer(int fd) : fd_(fd) { setp(buffer_, buffer_ + sizeof buffer_); }
+
+protected:
+    int_type overflow(int_type ch) override
+    {
+        flushBuffer();
+        if (!traits_type::eq_int_type(ch, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(ch);
+            pbump(1);
+        }
+        return traits_type::not_eof(ch);
+    }
+
+    int sync() override
+    {
+        flushBuffer();
+        return 0;
+    }
+
+private:
+    void flushBuffer()
+    {
+        emitText(fd_, pbase(), static_cast<std::size_t>(pptr() - pbase()));
+        setp(buffer_, buffer_ + sizeof buffer_);
+    }
+
+    int fd_;
+    char buffer_[4096];
+};
+
+std::vector<void (*)()>& cleanups()
+{
+    static std::vector<void (*)()> list;
+    return list;
+}
+
+void runCleanups()
+{
+    for (auto* cleanup : cleanups()) {
+        cleanup();
+    }
+}
+
+// The end of standard input ends the program: a line end, so the shell's
+// prompt starts on a line of its own, then exit status 0 (exit runs the
+// cleanups).
+[[noreturn]] void endOfInput()
+{
+    std::cout << '\n';
+    std::cout.flush();
+    std::exit(0);
+}
+
+class InputBuffer : public std::streambuf {
+protected:
+    int_type underflow() override
+    {
+        while (gptr() == egptr()) {
+            if (!fill()) {
+                return supplyLastLineEnd();
+            }
+        }
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    // Reads more input into the buffer; false at the end of input.
+    bool fill()
+    {
+        text_.clear();
+#ifdef CONSOLE_MARKS
+        // One line at a time, echoed in place as the terminal shows it.
+        char ch = 0;
+        std::string raw;
+        while (::read(0, &ch, 1) == 1) {
+            raw += ch;
+            if (ch == '\n') {
+                break;
+            }
+        }
+        if (raw.empty()) {
+            return false;
+        }
+        std::cout.flush();
+        writeAll(1, raw.data(), raw.size());
+        terminal::noteOutput();
+        decodeInto(raw.data(), raw.size());
+#else
+        char raw[4096];
+#ifdef _WIN32
+        const int got = _read(0, raw, sizeof raw);
+#else
+        const auto got = ::read(0, raw, sizeof raw);
+#endif
+        if (got <= 0) {
+            return false;
+        }
+        terminal::noteOutput();
+        decodeInto(raw, static_cast<std::size_t>(got));
+#endif
+        lastChar_ = text_.empty() ? lastChar_ : text_.back();
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+        return true;
+    }
+
+    void decodeInto(const char* raw, std::size_t size)
+    {
+        if (!terminal::convertsUtf8()) {
+            text_.assign(raw, size);
+            return;
+        }
+        for (std::size_t i = 0; i < size; ++i) {
+            decoder_.feed(static_cast<unsigned char>(raw[i]), text_);
+        }
+    }
+
+    // Input that ends without a line end is taken as if the line were
+    // ended; once that is consumed, the end of input ends the program.
+    int_type supplyLastLineEnd()
+    {
+        text_.clear();
+        decoder_.finish(text_);
+        if (text_.empty() && lastChar_ == '\n') {
+            endOfInput();
+        }
+        if (text_.empty() || text_.back() != '\n') {
+            text_ += '\n';
+        }
+        lastChar_ = '\n';
+        setg(text_.data(), text_.data(), text_.data() + text_.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+    std::string text_;
+    encoding::Utf8Decoder decoder_;
+    char lastChar_ = '\n';
+};
+
+// The buffers live for the whole run and are never destroyed, so the
+// streams stay usable while the program exits.
+alignas(OutputBuffer) unsigned char outputStorage[sizeof(OutputBuffer)];
+alignas(OutputBuffer) unsigned char errorStorage[sizeof(OutputBuffer)];
+alignas(InputBuffer) unsigned char inputStorage[sizeof(InputBuffer)];
+
+struct StreamSetup {
+    StreamSetup()
+    {
+        terminal::start();
+        std::cout.rdbuf(new (outputStorage) OutputBuffer(1));
+        std::cerr.rdbuf(new (errorStorage) OutputBuffer(2));
+        std::cin.rdbuf(new (inputStorage) InputBuffer());
+        std::cin.tie(&std::cout);
+        std::cerr.tie(&std::cout);
+        std::cerr.setf(std::ios::unitbuf);
+        std::atexit(runCleanups);
+    }
+
+    std::ios_base::Init iostreams;
+};
+
+StreamSetup streamSetup;
+
+#ifdef CONSOLE_MARKS
+void mark(const char* text)
+{
+    std::cout.flush();
+    std::cerr.flush();
+    writeAll(1, text, std::char_traits<char>::length(text));
+}
+#endif
+
+} // namespace
+
+void clearScreen()
+{
+#ifdef CONSOLE_MARKS
+    mark("[cls]");
+#else
+    std::cout.flush();
+    terminal::clear();
+#endif
+}
+
+void setColours()
+{
+#ifdef CONSOLE_MARKS
+    mark("[colour]");
+#else
+    std::cout.flush();
+    terminal::greyWindow();
+#endif
+}
+
+void pauseForKey()
+{
+#ifdef CONSOLE_MARKS
+    mark("[pause]");
+#else
+    std::cout.flush();
+    terminal::pause();
+#endif
+}
+
+void waitMs(unsigned ms)
+{
+    std::cout.flush();
+#ifdef CONSOLE_MARKS
+    const std::string text = "[wait " + std::to_string(ms) + "]";
+    mark(text.c_str());
+#else
+    terminal::sleepMs(ms);
+#endif
+}
+
+void selectLocale()
+{
+    std::setlocale(LC_ALL, "");
+}
+
+bool keepGoing(const std::string& seguir)
+{
+    return seguir == "S" || seguir == "s";
+}
+
+void askRepeat(const char* question, unsigned waitAfter, unsigned errorWait, std::string& seguir)
+{
+    std::cout << question;
+    if (waitAfter > 0) {
+        waitMs(waitAfter);
+    }
+    seguir = readWord();
+    while (seguir != "S" && seguir != "s" && seguir != "N" && seguir != "n") {
+        std::cout << "\n\tError. Digite S o  N\t";
+        waitMs(errorWait);
+        seguir = readWord();
+    }
+}
+
+void discardLine()
+{
+    std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+}
+
+std::string readWord()
+{
+    std::string word;
+    std::cin >> word;
+    return word;
+}
+
+void atProgramEnd(void (*cleanup)())
+{
+    cleanups().push_back(cleanup);
+}

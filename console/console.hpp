@@ -1,0 +1,88 @@
+// Console operations and keyboard reading shared by every program.
+//
+// Text inside the programs is Windows-1252, one byte per character. The
+// standard streams are set up before main: numbers always use the classic
+// format, standard output is flushed before every read, standard error is
+// unbuffered and flushes standard output first. When the user's locale uses
+// UTF-8 the streams convert at the terminal (output to UTF-8, typed UTF-8
+// back to Windows-1252).
+//
+// The end of standard input ends the program at once with status 0, wherever
+// it is read (numbers, words, phrases, ignore).
+#pragma once
+
+#include <iostream>
+#include <limits>
+#include <string>
+
+// Clears the window and puts the cursor at the top left.
+void clearScreen();
+// Black text on a light grey background for the whole window.
+void setColours();
+// The interpreter's request for a key, then one key.
+void pauseForKey();
+// Makes standard output visible, then waits `ms` milliseconds.
+void waitMs(unsigned ms);
+
+// Selects the user's default locale for all categories. The streams keep the
+// classic number format whatever it is.
+void selectLocale();
+
+// The processing cycle runs while the reply word is exactly "S" or "s".
+bool keepGoing(const std::string& seguir);
+
+// Prints `question` once, waits `waitAfter` ms (0: none) and reads one word
+// into `seguir`; while it is none of S, s, N, n prints the error text, waits
+// `errorWait` ms and reads again.
+void askRepeat(const char* question, unsigned waitAfter, unsigned errorWait, std::string& seguir);
+
+// Discards the rest of the current input line (the line end included).
+void discardLine();
+
+// Formatted extraction of one number. Text that is not a number of the type
+// (or a value out of its range) clears the stream, discards the rest of the
+// line, stores 0 and returns false.
+template <class T>
+bool readNumber(T& value)
+{
+    if (std::cin >> value) {
+        return true;
+    }
+    std::cin.clear();
+    discardLine();
+    value = 0;
+    return false;
+}
+
+// A number read without any rule: text gives 0.
+template <class T>
+T readPlain()
+{
+    T value{};
+    readNumber(value);
+    return value;
+}
+
+// Prints the prompt once and reads a number; while the read fails or the
+// value breaks `rule`, prints `error`, waits `errorWait` ms (0: none) and
+// reads again.
+template <class T, class Rule>
+T readValidated(const char* prompt, Rule rule, const char* error, unsigned errorWait)
+{
+    std::cout << prompt;
+    T value{};
+    while (!readNumber(value) || !rule(value)) {
+        std::cout << error;
+        if (errorWait > 0) {
+            waitMs(errorWait);
+        }
+    }
+    return value;
+}
+
+// One whitespace-delimited word.
+std::string readWord();
+
+// Runs `cleanup` before the program ends at the end of input or by exit().
+// Used to leave no scratch file behind.
+void atProgramEnd(void (*cleanup)());

@@ -1,0 +1,134 @@
+#include "encoding.hpp"
+
+namespace encoding {
+
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F; the rest of the page is Latin-1.
+constexpr char32_t upperControls[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, //
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, //
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, //
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, //
+};
+
+void appendCodePoint(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+} // namespace
+
+char32_t toUnicode(unsigned char byte)
+{
+    if (byte >= 0x80 && byte < 0xA0) {
+        return upperControls[byte - 0x80];
+    }
+    return byte;
+}
+
+unsigned char fromUnicode(char32_t codePoint)
+{
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+        return static_cast<unsigned char>(codePoint);
+    }
+    for (unsigned i = 0; i < 32; ++i) {
+        if (upperControls[i] == codePoint) {
+            return static_cast<unsigned char>(0x80 + i);
+        }
+    }
+    return '?';
+}
+
+void appendUtf8(std::string& out, std::string_view text)
+{
+    for (char c : text) {
+        appendCodePoint(out, toUnicode(static_cast<unsigned char>(c)));
+    }
+}
+
+void Utf8Decoder::flushPending(std::string& out)
+{
+    out.append(reinterpret_cast<const char*>(pending_), have_);
+    have_ = 0;
+    need_ = 0;
+}
+
+void Utf8Decoder::feed(unsigned char byte, std::string& out)
+{
+    if (need_ > 0) {
+        if ((byte & 0xC0) == 0x80) {
+            pending_[have_++] = byte;
+            codePoint_ = (codePoint_ << 6) | (byte & 0x3F);
+            if (have_ == need_) {
+                const bool overlong = (need_ == 2 && codePoint_ < 0x80) || (need_ == 3 && codePoint_ < 0x800) ||
+                                      (need_ == 4 && codePoint_ < 0x10000);
+                if (overlong || codePoint_ > 0x10FFFF || (codePoint_ >= 0xD800 && codePoint_ < 0xE000)) {
+                    flushPending(out);
+                } else {
+                    out += static_cast<char>(fromUnicode(codePoint_));
+                    have_ = 0;
+                    need_ = 0;
+                }
+            }
+            return;
+        }
+        flushPending(out);
+    }
+    if (byte < 0x80) {
+        out += static_cast<char>(byte);
+        return;
+    }
+    std::size_t length = 0;
+    if ((byte & 0xE0) == 0xC0) {
+        length = 2;
+        codePoint_ = byte & 0x1F;
+    } else if ((byte & 0xF0) == 0xE0) {
+        length = 3;
+        codePoint_ = byte & 0x0F;
+    } else if ((byte & 0xF8) == 0xF0) {
+        length = 4;
+        codePoint_ = byte & 0x07;
+    }
+    if (length == 0) {
+        out += static_cast<char>(byte);
+        return;
+    }
+    pending_[0] = byte;
+    have_ = 1;
+    need_ = length;
+}
+
+void Utf8Decoder::finish(std::string& out)
+{
+    flushPending(out);
+}
+
+std::string toUtf8(std::string_view text)
+{
+    std::string out;
+    appendUtf8(out, text);
+    return out;
+}
+
+std::string fromUtf8(std::string_view text)
+{
+    std::string out;
+    Utf8Decoder decoder;
+    for (char c : text) {
+        decoder.feed(static_cast<unsigned char>(c), out);
+    }
+    decoder.finish(out);
+    return out;
+}
+
+} // namespace encoding

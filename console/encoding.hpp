@@ -1,0 +1,44 @@
+// Windows-1252 <-> UTF-8 conversion used at the terminal.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace encoding {
+
+// The Unicode code point of a Windows-1252 byte. The five bytes that code
+// page leaves undefined map to the C1 control of the same value, so every
+// byte survives a round trip.
+char32_t toUnicode(unsigned char byte);
+
+// The Windows-1252 byte of a code point, or '?' when the code page has none.
+unsigned char fromUnicode(char32_t codePoint);
+
+// Appends the UTF-8 form of every Windows-1252 byte of `text` to `out`.
+void appendUtf8(std::string& out, std::string_view text);
+
+// Decodes a UTF-8 byte stream into Windows-1252 bytes, one byte at a time, so
+// a character split across two reads is still joined. A byte that does not
+// belong to a valid UTF-8 sequence is taken as it is.
+class Utf8Decoder {
+public:
+    // Feeds one byte; appends the completed characters to `out`.
+    void feed(unsigned char byte, std::string& out);
+    // Appends what is pending (an incomplete sequence, taken as it is).
+    void finish(std::string& out);
+
+private:
+    void flushPending(std::string& out);
+
+    unsigned char pending_[4] = {};
+    std::size_t have_ = 0;
+    std::size_t need_ = 0;
+    char32_t codePoint_ = 0;
+};
+
+// Whole-string helpers.
+std::string toUtf8(std::string_view text);
+std::string fromUtf8(std::string_view text);
+
+} // namespace encoding

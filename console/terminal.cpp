@@ -1,0 +1,181 @@
+#include "terminal.hpp"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <clocale>
+#include <csignal>
+#include <langinfo.h>
+#include <locale.h>
+#include <termios.h>
+#include <unistd.h>
+#endif
+
+namespace terminal {
+
+namespace {
+
+bool utf8 = false;
+// Whether anything was shown since the last clear (the colours then only
+// apply to what follows, as erasing would lose it).
+bool shownSinceClear = true;
+
+#ifndef _WIN32
+bool coloured = false;
+bool rawInput = false;
+struct termios savedInput;
+
+void writeRaw(const char* text)
+{
+    const auto ignored = ::write(1, text, std::strlen(text));
+    (void)ignored;
+}
+
+void restoreInput()
+{
+    if (rawInput) {
+        tcsetattr(0, TCSANOW, &savedInput);
+        rawInput = false;
+    }
+}
+
+void restoreColours()
+{
+    if (coloured) {
+        writeRaw("\033[0m");
+        coloured = false;
+    }
+}
+
+void restoreAtExit()
+{
+    std::fflush(stdout);
+    restoreInput();
+    restoreColours();
+}
+
+void restoreOnSignal(int sig)
+{
+    restoreInput();
+    restoreColours();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+void restoreOnSignals()
+{
+    static bool installed = false;
+    if (installed) {
+        return;
+    }
+    installed = true;
+    std::atexit(restoreAtExit);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+        std::signal(sig, restoreOnSignal);
+    }
+}
+#endif
+
+} // namespace
+
+void start()
+{
+#ifdef _WIN32
+    SetConsoleOutputCP(1252);
+    SetConsoleCP(1252);
+#else
+    locale_t user = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(0));
+    if (user != static_cast<locale_t>(0)) {
+        const char* codeset = nl_langinfo_l(CODESET, user);
+        utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
+        freelocale(user);
+    }
+#endif
+}
+
+bool convertsUtf8()
+{
+    return utf8;
+}
+
+void noteOutput()
+{
+    shownSinceClear = true;
+}
+
+#ifdef _WIN32
+
+void clear()
+{
+    std::system("cls");
+}
+
+void greyWindow()
+{
+    std::system("color 70");
+}
+
+void pause()
+{
+    std::system("pause");
+}
+
+#else
+
+void clear()
+{
+    if (isatty(1)) {
+        writeRaw("\033[2J\033[3J\033[H");
+        shownSinceClear = false;
+    }
+}
+
+void greyWindow()
+{
+    if (!isatty(1)) {
+        return;
+    }
+    restoreOnSignals();
+    coloured = true;
+    writeRaw("\033[0;30;47m");
+    if (!shownSinceClear) {
+        // Erasing with the new colours paints the whole window.
+        writeRaw("\033[2J\033[H");
+    }
+}
+
+void pause()
+{
+    writeRaw("Presione una tecla para continuar . . . ");
+    if (isatty(0) && tcgetattr(0, &savedInput) == 0) {
+        restoreOnSignals();
+        struct termios raw = savedInput;
+        raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        rawInput = tcsetattr(0, TCSANOW, &raw) == 0;
+        if (rawInput) {
+            // One key; a key that sends several bytes arrives in one read.
+            char key[16];
+            const auto ignored = ::read(0, key, sizeof key);
+            (void)ignored;
+        }
+        restoreInput();
+    }
+    writeRaw("\n");
+}
+
+#endif
+
+void sleepMs(unsigned ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+} // namespace terminal

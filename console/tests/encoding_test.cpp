@@ -1,0 +1,81 @@
+#include "encoding.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string byteString(int byte)
+{
+    return std::string(1, static_cast<char>(byte));
+}
+
+TEST(Encoding, EveryUpperByteRoundTrips)
+{
+    for (int byte = 128; byte < 256; ++byte) {
+        const std::string utf8 = encoding::toUtf8(byteString(byte));
+        EXPECT_GE(utf8.size(), 2u) << byte;
+        EXPECT_EQ(encoding::fromUtf8(utf8), byteString(byte)) << byte;
+    }
+}
+
+TEST(Encoding, KnownCharacters)
+{
+    struct Case {
+        int byte;
+        const char* utf8;
+    };
+    const Case cases[] = {
+        {0xE1, "\xC3\xA1"},     // a acute
+        {0xF1, "\xC3\xB1"},     // n tilde
+        {0xD3, "\xC3\x93"},     // O acute
+        {0xB0, "\xC2\xB0"},     // degree
+        {0xBF, "\xC2\xBF"},     // inverted question mark
+        {0x96, "\xE2\x80\x93"}, // en dash
+        {0x80, "\xE2\x82\xAC"}, // euro
+        {0x81, "\xC2\x81"},     // undefined in the page: kept as C1 control
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(encoding::toUtf8(byteString(c.byte)), c.utf8) << c.byte;
+        EXPECT_EQ(encoding::fromUtf8(c.utf8), byteString(c.byte)) << c.byte;
+    }
+}
+
+TEST(Encoding, AsciiPassesUnchanged)
+{
+    std::string all;
+    for (int byte = 0; byte < 128; ++byte) {
+        all += static_cast<char>(byte);
+    }
+    EXPECT_EQ(encoding::toUtf8(all), all);
+    EXPECT_EQ(encoding::fromUtf8(all), all);
+}
+
+TEST(Encoding, CharactersOutsideThePageBecomeQuestionMarks)
+{
+    EXPECT_EQ(encoding::fromUtf8("\xE4\xB8\xAD"), "?");         // CJK
+    EXPECT_EQ(encoding::fromUtf8("\xF0\x9F\x98\x80"), "?");     // emoji
+    EXPECT_EQ(encoding::fromUtf8("Pe\xC3\xB1" "a"), "Pe\xF1" "a");
+}
+
+TEST(Encoding, InvalidUtf8IsTakenAsItIs)
+{
+    EXPECT_EQ(encoding::fromUtf8("\xF1" "a"), "\xF1" "a");        // lone lead byte
+    EXPECT_EQ(encoding::fromUtf8("\x80"), "\x80");                 // lone continuation
+    EXPECT_EQ(encoding::fromUtf8("\xC0\x80"), "\xC0\x80");         // overlong
+    EXPECT_EQ(encoding::fromUtf8("\xED\xA0\x80"), "\xED\xA0\x80"); // surrogate
+    EXPECT_EQ(encoding::fromUtf8("\xE2\x80"), "\xE2\x80");         // cut short
+}
+
+TEST(Encoding, SplitCharacterIsJoinedAcrossFeeds)
+{
+    encoding::Utf8Decoder decoder;
+    std::string out;
+    decoder.feed(0xC3, out);
+    EXPECT_EQ(out, "");
+    decoder.feed(0xA9, out);
+    EXPECT_EQ(out, "\xE9");
+}
+
+} // namespace

@@ -1,0 +1,318 @@
+// The frame of the menu-driven record file managers: the menu and its
+// dispatch, the scans for a key, the listing, and the rewrite of the data
+// file through "tempo.txt". Each manager gives its record and literals in a
+// RecordFile description; the frame does the rest.
+#pragma once
+
+#include "console.hpp"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace record_frame {
+
+enum class Operation { List, Search, Modify, Delete, Add };
+
+// One manager's record and literals. The record itself is the manager's
+// current-record buffer (its globals); these functions read, write and show
+// it.
+template <class Key>
+struct RecordFile {
+    const char* fileName;      // "estudiante.txt"
+    const char* menu;          // program line, its rule, the line end, box and option prompt
+    const char* listOpening;   // titles and rules of each operation, after clear and colours
+    const char* searchOpening;
+    const char* modifyOpening;
+    const char* deleteOpening;
+    const char* addOpening;
+    const char* listHeader;    // header lines and their rule, after the list's opening
+    const char* listClosing;   // closing rule, before the final line end
+    const char* notFoundBefore; // "\n\tEl estudiante de código: "
+    const char* notFoundAfter;  // " no se encuentra en el archivo estudiante"
+    const char* duplicateText;  // add, before the block of an existing key
+
+    Key (*readKey)(Operation);        // prints the key prompt and reads the key
+    bool (*readRecord)(std::istream&); // one record into the buffer; false when incomplete
+    void (*writeRecord)(std::ostream&); // the buffer as one record line
+    Key (*currentKey)();
+    void (*showBlock)();
+    void (*listRow)();                  // the buffer as one row on standard error
+    void (*askNewRecord)(const Key&);   // add: asks the fields after the key; fills the buffer with all
+    void (*askChanges)();               // modify: asks the new values into the buffer
+};
+
+// The texts shared by the six managers.
+inline constexpr const char* invalidOption = "\n\tOpción no válida";
+inline constexpr const char* farewell = "\n\tProceso terminado, hasta pronto";
+inline constexpr const char* repeatQuestion = "\n\tDesea procesar nuevamente: S o N\t";
+inline constexpr const char* deletedText = "\n\tEl registro se eliminó correctamente";
+
+// The name of the data file without ".txt", as the texts use it.
+std::string shortName(const char* fileName);
+
+// How a scan ended: a record read, a clean end of file (or no file), or a
+// record that does not read completely.
+enum class Scan { Record, End, Broken };
+
+// The exclusive right to rewrite data files in the working directory, held
+// for the length of a delete, a modify or an append.
+class DirectoryLock {
+public:
+    DirectoryLock();
+    ~DirectoryLock();
+    DirectoryLock(const DirectoryLock&) = delete;
+    DirectoryLock& operator=(const DirectoryLock&) = delete;
+
+private:
+    int fd_ = -1;
+};
+
+// The scratch copy of a rewrite. The data file is only ever replaced whole,
+// by renaming the finished scratch file over it.
+class Rewrite {
+public:
+    explicit Rewrite(const char* fileName);
+    ~Rewrite();
+    Rewrite(const Rewrite&) = delete;
+    Rewrite& operator=(const Rewrite&) = delete;
+
+    bool ready() const { return tempo_.is_open(); }
+    std::ostream& out() { return tempo_; }
+    // Closes, syncs and renames "tempo.txt" over the data file. False when
+    // any step failed; the data file is then as it was.
+    bool commit();
+
+private:
+    const char* fileName_;
+    std::ofstream tempo_;
+    bool committed_ = false;
+};
+
+// Error texts of a rewrite that could not be made.
+void reportBrokenFile(const char* fileName);
+void reportFailedRewrite(const char* fileName);
+// The not-found text and its wait.
+void reportNotFound(const char* before, const std::string& key, const char* after);
+// Writes a line end if the file's last line has none.
+bool endLastLine(const char* fileName);
+// True when the data file exists but cannot be read.
+bool unreadable(const char* fileName);
+
+template <class Key>
+Scan nextRecord(const RecordFile<Key>& file, std::istream& in)
+{
+    if (!in) {
+        return Scan::End;
+    }
+    in >> std::ws;
+    if (in.eof()) {
+        return Scan::End;
+    }
+    return file.readRecord(in) ? Scan::Record : Scan::Broken;
+}
+
+// True when every record of the data file reads completely.
+template <class Key>
+bool readsCompletely(const RecordFile<Key>& file)
+{
+    if (unreadable(file.fileName)) {
+        return false;
+    }
+    std::ifstream in(file.fileName);
+    Scan scan;
+    while ((scan = nextRecord(file, in)) == Scan::Record) {
+    }
+    return scan == Scan::End;
+}
+
+template <class Key>
+std::string keyText(const Key& key)
+{
+    if constexpr (std::is_same_v<Key, std::string>) {
+        return key;
+    } else {
+        return std::to_string(key);
+    }
+}
+
+template <class Key>
+void notFound(const RecordFile<Key>& file, const Key& cod)
+{
+    reportNotFound(file.notFoundBefore, keyText(cod), file.notFoundAfter);
+}
+
+template <class Key>
+void opening(const char* titles)
+{
+    clearScreen();
+    setColours();
+    std::cout << titles;
+}
+
+template <class Key>
+void listRecords(const RecordFile<Key>& file)
+{
+    opening<Key>(file.listOpening);
+    std::ifstream in(file.fileName);
+    if (!in.is_open()) {
+        in.open(file.fileName);
+    }
+    std::cout << file.listHeader;
+    while (nextRecord(file, in) == Scan::Record) {
+        file.listRow();
+        std::cerr << std::endl;
+        waitMs(400);
+    }
+    std::cout << file.listClosing;
+    in.close();
+    std::cout << std::endl;
+}
+
+// Reads records until one has the key; shows it. True when found.
+template <class Key>
+bool findAndShow(const RecordFile<Key>& file, const Key& cod, const char* beforeBlock)
+{
+    std::ifstream in(file.fileName);
+    while (nextRecord(file, in) == Scan::Record) {
+        if (file.currentKey() == cod) {
+            std::cout << beforeBlock;
+            file.showBlock();
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class Key>
+void searchRecord(const RecordFile<Key>& file)
+{
+    opening<Key>(file.searchOpening);
+    const Key cod = file.readKey(Operation::Search);
+    if (!findAndShow(file, cod, "")) {
+        notFound(file, cod);
+    }
+}
+
+template <class Key>
+void addRecord(const RecordFile<Key>& file)
+{
+    opening<Key>(file.addOpening);
+    const Key cod = file.readKey(Operation::Add);
+    if (findAndShow(file, cod, file.duplicateText)) {
+        return;
+    }
+    notFound(file, cod);
+    file.askNewRecord(cod);
+    DirectoryLock lock;
+    const bool ended = endLastLine(file.fileName);
+    std::ofstream out(file.fileName, std::ios::app);
+    if (ended && out.is_open()) {
+        file.writeRecord(out);
+        out.close();
+    }
+    if (!ended || !out) {
+        reportFailedRewrite(file.fileName);
+    }
+}
+
+// Delete and modify: every record is read; `change` decides for each one
+// with the key whether and how it stays. The data file is replaced only when
+// the whole file was read and the scratch copy was written.
+template <class Key, class Change>
+void rewriteRecords(const RecordFile<Key>& file, Operation operation, const char* titles, Change change)
+{
+    opening<Key>(titles);
+    DirectoryLock lock;
+    if (!readsCompletely(file)) {
+        reportBrokenFile(file.fileName);
+        return;
+    }
+    Rewrite rewrite(file.fileName);
+    if (!rewrite.ready()) {
+        reportFailedRewrite(file.fileName);
+        return;
+    }
+    const Key cod = file.readKey(operation);
+    std::ifstream in(file.fileName);
+    bool found = false;
+    Scan scan;
+    while ((scan = nextRecord(file, in)) == Scan::Record) {
+        if (file.currentKey() == cod) {
+            found = true;
+            if (!change()) {
+                continue;
+            }
+        }
+        file.writeRecord(rewrite.out());
+    }
+    if (!found) {
+        notFound(file, cod);
+    }
+    in.close();
+    if (scan != Scan::End || !rewrite.commit()) {
+        reportFailedRewrite(file.fileName);
+    }
+}
+
+template <class Key>
+void deleteRecord(const RecordFile<Key>& file)
+{
+    rewriteRecords(file, Operation::Delete, file.deleteOpening, [&file] {
+        file.showBlock();
+        std::cout << deletedText;
+        return false;
+    });
+}
+
+template <class Key>
+void modifyRecord(const RecordFile<Key>& file)
+{
+    rewriteRecords(file, Operation::Modify, file.modifyOpening, [&file] {
+        file.showBlock();
+        file.askChanges();
+        return true;
+    });
+}
+
+// The five operations of a manager, by option number.
+struct Operations {
+    void (*list)();
+    void (*search)();
+    void (*modify)();
+    void (*remove)();
+    void (*add)();
+};
+
+// The processing cycle of a menu manager; returns the exit status.
+template <class Key>
+int runManager(const RecordFile<Key>& file, const Operations& operations)
+{
+    selectLocale();
+    std::string seguir = "S";
+    while (keepGoing(seguir)) {
+        clearScreen();
+        setColours();
+        int opc = 0;
+        std::cout << file.menu;
+        readNumber(opc);
+        switch (opc) {
+        case 1: operations.list(); break;
+        case 2: operations.search(); break;
+        case 3: operations.modify(); break;
+        case 4: operations.remove(); break;
+        case 5: operations.add(); break;
+        case 6:
+            std::cout << farewell;
+            waitMs(200);
+            return 0;
+        default: std::cout << invalidOption; break;
+        }
+        askRepeat(repeatQuestion, 0, 200, seguir);
+    }
+    std::cout << "\n\t";
+    pauseForKey();
+    return 0;
+}
+
+} // namespace record_frame

@@ -1,0 +1,6 @@
+#include "student_file.hpp"
+
+int main()
+{
+    return runStudentFile();
+}

@@ -1,0 +1,254 @@
+#include "student_file.hpp"
+
+#include "record_frame.hpp"
+
+#include <iomanip>
+#include <iostream>
+
+using record_frame::Operation;
+
+StudentRecord estudiante;
+
+namespace {
+
+constexpr const char* menu =
+    "\n\tPrograma que manipula registros del archivo estudiante"
+    "\n\t-------------------------------------------------------\n"
+    "\n"
+    "\n\t|----------------------------------|"
+    "\n\t|MANIPULACIÓN DE ARCHIVO ESTUDIANTE|"
+    "\n\t|----------------------------------|"
+    "\n\t| 1. Visualizar registros          |"
+    "\n\t| 2. Buscar registros              |"
+    "\n\t| 3. Modificar registros           |"
+    "\n\t| 4. Eliminar registros            |"
+    "\n\t| 5. Agregar registros             |"
+    "\n\t| 6. Terminar proceso              |"
+    "\n\t|----------------------------------|"
+    "\n\tDigite el número de la opción  procesar: ";
+
+#define PROGRAM_LINE "\n\t\tPrograma que manipula registros del archivo estudiante" \
+                     "\n\t\t-------------------------------------------------------\n"
+
+constexpr const char* listOpening =
+    "\n\t\t\t\tPrograma que manipula los registros del archivo estudiante"
+    "\n\t\t\t\t----------------------------------------------------------\n"
+    "\n\t\t\t\tFunción que visualiza los registros del archivo estudiante"
+    "\n\t\t\t\t----------------------------------------------------------\n";
+constexpr const char* searchOpening = PROGRAM_LINE
+    "\n\t\tFunción que busca registros en el archivo estudiante"
+    "\n\t\t----------------------------------------------------\n";
+constexpr const char* modifyOpening = PROGRAM_LINE
+    "\n\t\tFunción que modifica los registros del archivo estudiante"
+    "\n\t\t---------------------------------------------------------\n";
+constexpr const char* deleteOpening = PROGRAM_LINE
+    "\n\t\tFunción que elimina registros del archivo estudiante"
+    "\n\t\t---------------------------------------------------\n";
+constexpr const char* addOpening = PROGRAM_LINE
+    "\n\t\tFunción que agrega registros al archivo estudiante"
+    "\n\t\t-------------------------------------------------\n";
+
+constexpr const char* listHeader =
+    "\n\tCódigo\tNombres\t\tApellidos\tEdad\tCarrera\t\tSemestre\tPromedio\tValoración"
+    "\n\t-------------------------------------------------------------------------------------------------------------\n";
+constexpr const char* listClosing = "\t-------------------------------------------------------------------------------------------------------------";
+
+constexpr const char* blockRule = "\n\t------------------------------";
+
+int readStudentKey(Operation operation)
+{
+    switch (operation) {
+    case Operation::Search:
+        std::cout << "\n\tIngrese el código del estudiante a buscar: ";
+        return readPlain<int>();
+    case Operation::Modify:
+        std::cout << "\n\tIngrese el código del estudiante a modificar: ";
+        return readPlain<int>();
+    case Operation::Delete:
+        std::cout << "\n\tIngrese el código del estudiante a eliminar: ";
+        return readPlain<int>();
+    default:
+        return readValidated<int>("\n\tIngrese el código del estudiante a agregar: ",
+                                  [](int cod) { return cod >= 999 && cod <= 9999; },
+                                  "\n\tError. Digite nuevo código: ", 0);
+    }
+}
+
+bool readStudent(std::istream& in)
+{
+    auto& e = estudiante;
+    return static_cast<bool>(in >> e.codigo >> e.nombres >> e.apellidos >> e.edad >> e.carrera >> e.semestre >>
+                             e.promedio >> e.valoracion);
+}
+
+void writeStudent(std::ostream& out)
+{
+    const auto& e = estudiante;
+    out << e.codigo << ' ' << e.nombres << ' ' << e.apellidos << ' ' << e.edad << ' ' << e.carrera << ' '
+        << e.semestre << ' ' << e.promedio << ' ' << e.valoracion << '\n';
+}
+
+int studentKey()
+{
+    return estudiante.codigo;
+}
+
+void showStudent()
+{
+    const auto& e = estudiante;
+    std::cout << blockRule << "\n\t     DATOS DEL ESTUDIANTE     ";
+    std::cout << "\n\tCódigo: " << e.codigo;
+    waitMs(200);
+    std::cout << "\n\tNombres: " << e.nombres;
+    waitMs(200);
+    std::cout << "\n\tApellidos: " << e.apellidos;
+    waitMs(200);
+    std::cout << "\n\tEdad: " << e.edad;
+    waitMs(200);
+    std::cout << "\n\tCarrera: " << e.carrera;
+    waitMs(200);
+    std::cout << "\n\tSemestre: " << e.semestre;
+    waitMs(200);
+    std::cout << "\n\tPromedio: " << e.promedio;
+    waitMs(200);
+    std::cout << "\n\tValoración: " << e.valoracion;
+    std::cout << blockRule;
+    waitMs(200);
+}
+
+void listStudent()
+{
+    const auto& e = estudiante;
+    std::cerr << "\t" << e.codigo << "\t" << e.nombres << "\t" << e.apellidos << " \t" << e.edad << "  \t"
+              << e.carrera << " \t" << e.semestre << "       \t" << std::fixed << std::setprecision(1)
+              << e.promedio << "     \t" << e.valoracion;
+}
+
+void askNewStudent(const int& cod)
+{
+    auto& e = estudiante;
+    std::cout << "\n\tIngrese nuevo nombre: ";
+    const std::string nunom = readWord();
+    std::cout << "\n\tDigite nuevo apellido: ";
+    const std::string nuape = readWord();
+    const int nued = readValidated<int>("\n\tIngrese nueva edad: ", [](int v) { return v > 0 && v <= 150; },
+                                        "\n\tError. Ingrese nueva edad: ", 0);
+    std::cout << "\n\tDigite nueva carrera: ";
+    const std::string nuca = readWord();
+    const int nuse = readValidated<int>("\n\tIngrese nuevo semestre: ", [](int v) { return v > 0 && v <= 10; },
+                                        "\n\tError. Ingrese nuevo semestre: ", 0);
+    const float nupro =
+        readValidated<float>("\n\tDigite nuevo promedio: ", [](float v) { return v >= 0.0f && v <= 5.0f; },
+                             "\n\tError. Digite nuevo promedio: ", 0);
+    e.codigo = cod;
+    e.nombres = nunom;
+    e.apellidos = nuape;
+    e.edad = nued;
+    e.carrera = nuca;
+    e.semestre = nuse;
+    e.promedio = nupro;
+    e.valoracion = rateAverage(nupro);
+}
+
+// A number of modify: asked again while out of 0..limit; 0 keeps `current`.
+template <class T>
+T changedNumber(const char* prompt, T limit, const char* error, T current)
+{
+    const T value = readValidated<T>(prompt, [limit](T v) { return v >= 0 && v <= limit; }, error, 0);
+    return value == 0 ? current : value;
+}
+
+// A word of modify: "f" or "F" keeps `current`.
+std::string changedWord(const char* prompt, const std::string& current)
+{
+    std::cout << prompt;
+    const std::string word = readWord();
+    return word == "f" || word == "F" ? current : word;
+}
+
+void askStudentChanges()
+{
+    auto& e = estudiante;
+    const int nuco = changedNumber("\n\tDigite nuevo código o 0 para dejar el actual: ", 9999,
+                                   "\n\tError. Digite nuevo código o 0 para dejar el actual: ", e.codigo);
+    const std::string nunom = changedWord("\n\tIngrese nuevo nombre o f para dejar el actual: ", e.nombres);
+    const std::string nuape = changedWord("\n\tDigite nuevo apellido o f para dejar el actual: ", e.apellidos);
+    const int nued = changedNumber("\n\tIngrese nueva edad o 0 para dejar la actual: ", 150,
+                                   "\n\tError. Ingrese nueva edad o 0 para dejar la actual: ", e.edad);
+    const std::string nuca = changedWord("\n\tDigite nueva carrera o f para dejar la actual: ", e.carrera);
+    const int nuse = changedNumber("\n\tIngrese nuevo semestre o 0 para dejar el actual: ", 10,
+                                   "\n\tError. Ingrese nuevo semestre o 0 para dejar el actual: ", e.semestre);
+    const float nupro = changedNumber("\n\tDigite nuevo promedio o 0 para dejar el actual: ", 5.0f,
+                                      "\n\tError. Digite nuevo promedio o 0 para dejar el actual: ", e.promedio);
+    e = StudentRecord{nuco, nunom, nuape, nued, nuca, nuse, nupro, rateAverage(nupro)};
+}
+
+const record_frame::RecordFile<int> studentFile = {
+    "estudiante.txt",
+    menu,
+    listOpening,
+    searchOpening,
+    modifyOpening,
+    deleteOpening,
+    addOpening,
+    listHeader,
+    listClosing,
+    "\n\tEl estudiante de código: ",
+    " no se encuentra en el archivo estudiante",
+    "\n\tEl registro ya existe\n",
+    readStudentKey,
+    readStudent,
+    writeStudent,
+    studentKey,
+    showStudent,
+    listStudent,
+    askNewStudent,
+    askStudentChanges,
+};
+
+} // namespace
+
+std::string rateAverage(float nupro)
+{
+    if (nupro < 3.0f) {
+        return "Insuficiente";
+    }
+    if (nupro < 4.0f) {
+        return "Aceptable";
+    }
+    if (nupro <= 4.5f) {
+        return "Sobresaliente";
+    }
+    return "Excelente";
+}
+
+void viewStudentRecords()
+{
+    record_frame::listRecords(studentFile);
+}
+
+void searchStudentRecord()
+{
+    record_frame::searchRecord(studentFile);
+}
+
+void modifyStudentRecord()
+{
+    record_frame::modifyRecord(studentFile);
+}
+
+void deleteStudentRecord()
+{
+    record_frame::deleteRecord(studentFile);
+}
+
+void addStudentRecord()
+{
+    record_frame::addRecord(studentFile);
+}
+
+int runStudentFile()
+{
+    return record_frame::runManager(studentFile, {viewStudentRecords, searchStudentRecord, modifyStudentRecord,
+                                                  deleteStudentRecord, addStudentRecord});
+}

@@ -1,0 +1,193 @@
+#!/usr/bin/env python3
+"""Runs one transcript case against a program's test build.
+
+A case file reads like the user's screen. Sections start with a header line:
+
+    == file NAME [noeol]   a data file: before `== run` it is put in the
+                           working directory, after it is what the file must
+                           hold at the end (each line ends with a line end,
+                           the last one too unless `noeol`)
+    == absent NAME         after `== run`: the file must not exist
+    == run [locale=NAME]   the screen: prompts, marks and output exactly as
+                           the program shows them, with every answer typed
+                           written in place as «answer» (the line end typed
+                           after it follows in the file). The newline that
+                           ends the section is not part of the screen.
+
+Lines before the first header are a description. Marks: [cls], [colour],
+[pause], [wait N], and [stderr] / [stdout] where the text switches streams.
+Texts are compared as the program's bytes: Windows-1252 by default; with a
+UTF-8 locale the program converts, so they are compared as UTF-8. Any file
+left in the directory that the case does not name must be unchanged, and a
+new file must be named.
+
+Usage: transcript.py PROGRAM CASE
+"""
+import difflib
+import os
+import re
+import subprocess
+import sys
+import tempfile
+
+TIMEOUT = 20
+
+# Windows-1252 with the five undefined bytes kept as C1 controls.
+_TABLE = []
+for _b in range(256):
+    try:
+        _TABLE.append(bytes([_b]).decode("cp1252"))
+    except UnicodeDecodeError:
+        _TABLE.append(chr(_b))
+_REVERSE = {ch: b for b, ch in enumerate(_TABLE)}
+
+
+def to_cp1252(text):
+    try:
+        return bytes(_REVERSE[ch] for ch in text)
+    except KeyError as e:
+        raise SystemExit(f"character {e} has no Windows-1252 byte")
+
+
+def from_cp1252(data):
+    return "".join(_TABLE[b] for b in data)
+
+
+class Case:
+    def __init__(self, path):
+        self.path = path
+        self.before = {}
+        self.after = {}
+        self.absent = []
+        self.screen = None
+        self.locale = None
+        self._parse()
+
+    def _parse(self):
+        with open(self.path, encoding="utf-8") as f:
+            lines = f.read().split("\n")
+        sections = []
+        for line in lines:
+            if line.startswith("== "):
+                sections.append((line[3:].split(), []))
+            elif sections:
+                sections[-1][1].append(line)
+        seen_run = False
+        for words, body in sections:
+            kind = words[0]
+            if kind == "run":
+                seen_run = True
+                for option in words[1:]:
+                    key, _, value = option.partition("=")
+                    if key == "locale":
+                        self.locale = value
+                # The newline before the next header belongs to the layout.
+                self.screen = "\n".join(body[:-1] if body and body[-1] == "" else body)
+            elif kind == "file":
+                while body and body[-1] == "":
+                    body = body[:-1]
+                text = "".join(line + "\n" for line in body)
+                if "noeol" in words[2:]:
+                    text = text[:-1]
+                (self.after if seen_run else self.before)[words[1]] = text
+            elif kind == "absent":
+                self.absent.append(words[1])
+            else:
+                raise SystemExit(f"{self.path}: unknown section '{kind}'")
+        if self.screen is None:
+            raise SystemExit(f"{self.path}: no '== run' section")
+
+    def encode(self, text):
+        return text.encode("utf-8") if self.utf8() else to_cp1252(text)
+
+    def decode(self, data):
+        return data.decode("utf-8", errors="replace") if self.utf8() else from_cp1252(data)
+
+    def utf8(self):
+        return self.locale is not None and "UTF-8" in self.locale.upper()
+
+    def typed_input(self):
+        return "".join(answer + "\n" for answer in re.findall("«(.*?)»", self.screen))
+
+    def expected_screen(self):
+        return re.sub("«(.*?)»", r"\1", self.screen)
+
+
+def run(program, case_path):
+    case = Case(case_path)
+    failures = []
+    with tempfile.TemporaryDirectory() as work:
+        for name, text in case.before.items():
+            with open(os.path.join(work, name), "wb") as f:
+                f.write(case.encode(text))
+        env = {k: v for k, v in os.environ.items() if not k.startswith("LC_")}
+        env["LANG"] = "C"
+        if case.locale:
+            env["LC_ALL"] = case.locale
+        try:
+            result = subprocess.run([program], cwd=work, input=case.encode(case.typed_input()),
+                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                    env=env, timeout=TIMEOUT)
+        except subprocess.TimeoutExpired:
+            return [f"no end within {TIMEOUT} s"]
+        if result.returncode != 0:
+            failures.append(f"exit status {result.returncode}")
+        if result.stderr:
+            failures.append("standard error:\n" + result.stderr.decode("utf-8", errors="replace"))
+        actual = case.decode(result.stdout)
+        expected = case.expected_screen()
+        if actual != expected:
+            failures.append(diff(expected, actual, "screen"))
+        failures += check_files(case, work)
+    return failures
+
+
+def check_files(case, work):
+    failures = []
+    present = sorted(os.listdir(work))
+    for name in present:
+        with open(os.path.join(work, name), "rb") as f:
+            data = f.read()
+        if name in case.after:
+            wanted = case.after[name]
+        elif name in case.before:
+            wanted = case.before[name]
+        else:
+            failures.append(f"file {name} was left behind:\n" + case.decode(data))
+            continue
+        if data != case.encode(wanted):
+            failures.append(diff(wanted, case.decode(data), f"file {name}"))
+    for name in case.after:
+        if name not in present:
+            failures.append(f"file {name} is missing")
+    for name in case.absent:
+        if name in present:
+            failures.append(f"file {name} must not exist")
+    for name in case.before:
+        if name not in present and name not in case.absent:
+            failures.append(f"file {name} was removed")
+    return failures
+
+
+def diff(expected, actual, what):
+    lines = difflib.unified_diff(expected.splitlines(keepends=True), actual.splitlines(keepends=True),
+                                 f"expected {what}", f"actual {what}")
+    return "".join(line if line.endswith("\n") else line + "\n\\ no line end\n" for line in lines)
+
+
+def main():
+    if len(sys.argv) != 3:
+        raise SystemExit(__doc__)
+    program, case_path = sys.argv[1], sys.argv[2]
+    failures = run(program, case_path)
+    if failures:
+        print(f"FAIL {case_path}")
+        for failure in failures:
+            print(failure)
+        print(f"reproduce: {sys.executable} {os.path.abspath(__file__)} {program} {case_path}")
+        sys.exit(1)
+    print(f"ok {case_path}")
+
+
+if __name__ == "__main__":
+    main()
