@@ -5,6 +5,8 @@
 # - NAME_marks, the same code with the test console, which marks each clear,
 #   colour setting, pause and wait instead of doing it;
 # - one test per transcript tests/*.case, run on NAME_marks;
+# - one test per script tests/*_check.py, run with NAME_marks as its
+#   argument (for what a fixed transcript cannot show, such as random data);
 # - one GoogleTest binary from tests/*_test.cpp, linked with SOURCES (not
 #   main.cpp), when there is any;
 # - the install rule of NAME into bin/.
@@ -32,6 +34,15 @@ function(add_program name)
                      $<TARGET_FILE:${name}_marks> ${case})
     set_tests_properties(${name}.${case_name} PROPERTIES TIMEOUT 60
       ENVIRONMENT "LOCPATH=${PROJECT_BINARY_DIR}/locale")
+  endforeach()
+
+  file(GLOB checks CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_check.py)
+  foreach(check ${checks})
+    get_filename_component(check_name ${check} NAME_WE)
+    add_test(NAME ${name}.${check_name}
+             COMMAND ${Python3_EXECUTABLE} ${check} $<TARGET_FILE:${name}_marks>)
+    set_tests_properties(${name}.${check_name} PROPERTIES TIMEOUT 60
+      ENVIRONMENT "LOCPATH=${PROJECT_BINARY_DIR}/locale;PYTHONPATH=${PROJECT_SOURCE_DIR}/tests")
   endforeach()
 
   file(GLOB unit_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)

@@ -10,6 +10,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <new>
 #include <streambuf>
 #include <vector>
@@ -282,6 +283,16 @@ void waitMs(unsigned ms)
     mark(text.c_str());
 #else
     terminal::sleepMs(ms);
+#endif
+}
+
+void seedRandom()
+{
+#ifdef CONSOLE_MARKS
+    mark("[seed]");
+    std::srand(1);
+#else
+    std::srand(static_cast<unsigned>(std::time(nullptr)));
 #endif
 }
 

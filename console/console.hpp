@@ -80,6 +80,10 @@ T readValidated(const char* prompt, Rule rule, const char* error, unsigned error
     return value;
 }
 
+// Seeds the standard generator with the calendar time in seconds. The test
+// build marks it with [seed] and seeds 1, so a run repeats exactly.
+void seedRandom();
+
 // One whitespace-delimited word.
 std::string readWord();
 

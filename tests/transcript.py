@@ -142,6 +142,27 @@ def run(program, case_path):
     return failures
 
 
+def session(program, typed, files=None, timeout=TIMEOUT):
+    """For check scripts: runs `program` on the answers `typed` (a list of
+    lines) in a fresh directory holding `files` (name -> text). Returns the
+    exit status, the screen and the files left, all as Windows-1252 text."""
+    with tempfile.TemporaryDirectory() as work:
+        for name, text in (files or {}).items():
+            with open(os.path.join(work, name), "wb") as f:
+                f.write(to_cp1252(text))
+        env = {k: v for k, v in os.environ.items() if not k.startswith("LC_")}
+        env["LANG"] = "C"
+        result = subprocess.run([program], cwd=work, input=to_cp1252("".join(t + "\n" for t in typed)),
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env, timeout=timeout)
+        left = {}
+        for name in os.listdir(work):
+            with open(os.path.join(work, name), "rb") as f:
+                left[name] = from_cp1252(f.read())
+        if result.stderr:
+            raise AssertionError("standard error: " + result.stderr.decode("utf-8", errors="replace"))
+        return result.returncode, from_cp1252(result.stdout), left
+
+
 def check_files(case, work):
     failures = []
     present = sorted(os.listdir(work))
