@@ -1,0 +1,94 @@
+#include "structure_frame.hpp"
+
+#include <iomanip>
+
+namespace structure_frame {
+
+namespace {
+
+constexpr const char* capture = "\n\n\tProceso de captura de datos...";
+constexpr unsigned captureWait = 500;
+constexpr unsigned repeatErrorWait = 200;
+
+void openWindow()
+{
+    clearScreen();
+    setColours();
+}
+
+// Runs `cycle` while the reply word says so, then the pause.
+template <class Cycle>
+int runCycle(Cycle cycle, const char* question)
+{
+    selectLocale();
+    std::string seguir = "S";
+    while (keepGoing(seguir)) {
+        cycle();
+        askRepeat(question, 0, repeatErrorWait, seguir);
+    }
+    pauseForKey();
+    return 0;
+}
+
+} // namespace
+
+void recordHeading(const char* heading, int i)
+{
+    std::cout << heading << i + 1;
+}
+
+std::string readText(const char* prompt)
+{
+    std::cout << prompt;
+    return readWord();
+}
+
+void fixedDecimals(int decimals)
+{
+    std::cout << std::fixed << std::setprecision(decimals);
+}
+
+void endRow()
+{
+    waitMs(500);
+}
+
+int runShapeA(const ShapeA& shape)
+{
+    return runCycle(
+        [&shape] {
+            openWindow();
+            std::cout << shape.heading << std::endl;
+            if (shape.beforeCapture != nullptr) {
+                shape.beforeCapture();
+            }
+            std::cout << capture;
+            shape.read();
+            waitMs(captureWait);
+            clearScreen();
+            std::cout << std::endl << std::endl;
+            std::cout << shape.heading << std::endl << std::endl;
+            shape.report();
+            if (shape.lineEndsAfterReport) {
+                std::cout << std::endl << std::endl;
+            }
+        },
+        "\n\tDesea procesar una nueva estructura: S/N:\t");
+}
+
+int runShapeB(const ShapeB& shape)
+{
+    return runCycle(
+        [&shape] {
+            openWindow();
+            std::cout << shape.opening << capture;
+            shape.read();
+            waitMs(captureWait);
+            clearScreen();
+            std::cout << shape.second << std::endl;
+            shape.report();
+        },
+        "\n\n\n\tDesea procesar una nueva estructura: S/N:\t");
+}
+
+} // namespace structure_frame

@@ -1,0 +1,6 @@
+#include "student_record.hpp"
+
+int main()
+{
+    return runStudentRecord();
+}
