@@ -1,0 +1,136 @@
+#include "advisor_check.hpp"
+
+#include "console.hpp"
+
+#include <fstream>
+#include <iostream>
+
+AdvisorRecord asesor;
+
+namespace {
+
+constexpr const char* advisorFile = "asesoria.txt";
+
+constexpr const char* title =
+    "\n\t\t\tPrograma que verifica un asesor contra el archivo asesoría"
+    "\n\t\t\t----------------------------------------------------------\n";
+constexpr const char* listHeader =
+    "\n\tCódigo\tNombres\t\tApellidos\t\tCiudad  \tEdad\tGénero\t\tConsulta"
+    "\n\t-----------------------------------------------------------------------------------------------------\n";
+constexpr const char* listClosing =
+    "\t-----------------------------------------------------------------------------------------------------";
+constexpr const char* blockRule = "\n\t------------------------------";
+
+void printTitle()
+{
+    std::cout << title << std::endl;
+}
+
+void openAdvisorFile(std::ifstream& aren)
+{
+    aren.open(advisorFile);
+    if (!aren.is_open()) {
+        aren.open(advisorFile);
+    }
+}
+
+void listAdvisor()
+{
+    const AdvisorRecord& a = asesor;
+    std::cout << "\t" << a.codigo << "\t" << a.nombres << "\t" << a.apellidos << "      \t" << a.ciudad << "    \t"
+              << a.edad << "  \t" << a.genero << "   \t" << a.consulta << std::endl;
+}
+
+void showAdvisor()
+{
+    const AdvisorRecord& a = asesor;
+    std::cout << blockRule << "\n\t       DATOS DEL ASESOR       ";
+    std::cout << "\n\tCódigo: " << a.codigo;
+    waitMs(200);
+    std::cout << "\n\tNombres: " << a.nombres;
+    waitMs(200);
+    std::cout << "\n\tApellidos: " << a.apellidos;
+    waitMs(200);
+    std::cout << "\n\tCiudad: " << a.ciudad;
+    waitMs(200);
+    std::cout << "\n\tEdad: " << a.edad;
+    waitMs(200);
+    std::cout << "\n\tGénero: " << a.genero;
+    waitMs(200);
+    std::cout << "\n\tConsulta: " << a.consulta;
+    std::cout << blockRule;
+    waitMs(200);
+}
+
+// Reads records until one has the code `cod`, which is then in `asesor`.
+bool findAdvisor(std::istream& aren, int cod)
+{
+    while (readAdvisor(aren)) {
+        if (asesor.codigo == cod) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool readAdvisor(std::istream& aren)
+{
+    AdvisorRecord& a = asesor;
+    return static_cast<bool>(aren >> a.codigo >> a.nombres >> a.apellidos >> a.ciudad >> a.edad >> a.genero >>
+                             a.consulta);
+}
+
+void viewAdvisorRecords()
+{
+    std::ifstream aren;
+    openAdvisorFile(aren);
+    std::cout << listHeader;
+    while (readAdvisor(aren)) {
+        listAdvisor();
+        waitMs(400);
+    }
+    std::cout << listClosing;
+    aren.close();
+}
+
+void verifyAdvisor()
+{
+    std::ifstream aren(advisorFile);
+    const int cod = readValidated<int>("\n\tIngrese el código del asesor a verificar: ",
+                                       [](int v) { return v >= 1000 && v <= 9999; },
+                                       "\n\tError. Ingrese el código del asesor a verificar: ", 0);
+    if (!aren.is_open()) {
+        aren.open(advisorFile);
+    }
+    if (findAdvisor(aren, cod)) {
+        showAdvisor();
+        aren.close();
+        return;
+    }
+    aren.close();
+    std::cout << "\n\tEl asesor de código: " << cod << " no se encuentra en el archivo asesoría";
+    waitMs(300);
+}
+
+int runAdvisorCheck()
+{
+    selectLocale();
+    std::string seguir = "S";
+    while (keepGoing(seguir)) {
+        clearScreen();
+        setColours();
+        printTitle();
+        viewAdvisorRecords();
+        std::cout << "\n\t";
+        pauseForKey();
+        clearScreen();
+        printTitle();
+        verifyAdvisor();
+        askRepeat("\n\tDesea procesar nuevamente: S o N\t", 0, 200, seguir);
+    }
+    std::cout << "\n\t";
+    pauseForKey();
+    return 0;
+}

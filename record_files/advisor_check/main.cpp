@@ -1,0 +1,6 @@
+#include "advisor_check.hpp"
+
+int main()
+{
+    return runAdvisorCheck();
+}

@@ -1,0 +1,6 @@
+#include "property_viewer.hpp"
+
+int main()
+{
+    return runPropertyViewer();
+}

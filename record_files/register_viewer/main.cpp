@@ -1,0 +1,6 @@
+#include "register_viewer.hpp"
+
+int main()
+{
+    return runRegisterViewer();
+}

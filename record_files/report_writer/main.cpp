@@ -1,0 +1,6 @@
+#include "report_writer.hpp"
+
+int main()
+{
+    return runReportWriter();
+}
