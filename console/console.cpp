@@ -13,7 +13,6 @@
 #include <ctime>
 #include <new>
 #include <streambuf>
-#include <vector>
 
 #ifdef _WIN32
 #include <io.h>
@@ -102,16 +101,14 @@ private:
     char buffer_[4096];
 };
 
-std::vector<void (*)()>& cleanups()
-{
-    static std::vector<void (*)()> list;
-    return list;
-}
+// Plain storage, so the list outlives every destructor run at exit.
+void (*cleanups[8])() = {};
+int cleanupCount = 0;
 
 void runCleanups()
 {
-    for (auto* cleanup : cleanups()) {
-        cleanup();
+    for (int i = 0; i < cleanupCount; ++i) {
+        cleanups[i]();
     }
 }
 
@@ -334,5 +331,7 @@ std::string readWord()
 
 void atProgramEnd(void (*cleanup)())
 {
-    cleanups().push_back(cleanup);
+    if (cleanupCount < 8) {
+        cleanups[cleanupCount++] = cleanup;
+    }
 }

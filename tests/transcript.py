@@ -8,6 +8,8 @@ A case file reads like the user's screen. Sections start with a header line:
                            hold at the end (each line ends with a line end,
                            the last one too unless `noeol`)
     == absent NAME         after `== run`: the file must not exist
+    == dir NAME            before `== run`: an empty directory of that name
+                           (a name the program cannot use as a file)
     == run [locale=NAME]   the screen: prompts, marks and output exactly as
                            the program shows them, with every answer typed
                            written in place as «answer» (the line end typed
@@ -16,8 +18,9 @@ A case file reads like the user's screen. Sections start with a header line:
 
 Lines before the first header are a description. Marks: [cls], [colour],
 [pause], [wait N], and [stderr] / [stdout] where the text switches streams.
-Texts are compared as the program's bytes: Windows-1252 by default; with a
-UTF-8 locale the program converts, so they are compared as UTF-8. Any file
+The screen is compared as the program's bytes: Windows-1252 by default;
+with a UTF-8 locale the program converts, so it is compared as UTF-8. Data
+files are Windows-1252 whatever the locale. Any file
 left in the directory that the case does not name must be unchanged, and a
 new file must be named.
 
@@ -59,6 +62,7 @@ class Case:
         self.before = {}
         self.after = {}
         self.absent = []
+        self.dirs = []
         self.screen = None
         self.locale = None
         self._parse()
@@ -92,6 +96,8 @@ class Case:
                 (self.after if seen_run else self.before)[words[1]] = text
             elif kind == "absent":
                 self.absent.append(words[1])
+            elif kind == "dir":
+                self.dirs.append(words[1])
             else:
                 raise SystemExit(f"{self.path}: unknown section '{kind}'")
         if self.screen is None:
@@ -119,7 +125,9 @@ def run(program, case_path):
     with tempfile.TemporaryDirectory() as work:
         for name, text in case.before.items():
             with open(os.path.join(work, name), "wb") as f:
-                f.write(case.encode(text))
+                f.write(to_cp1252(text))
+        for name in case.dirs:
+            os.mkdir(os.path.join(work, name))
         env = {k: v for k, v in os.environ.items() if not k.startswith("LC_")}
         env["LANG"] = "C"
         if case.locale:
@@ -152,7 +160,7 @@ def session(program, typed, files=None, timeout=TIMEOUT):
                 f.write(to_cp1252(text))
         env = {k: v for k, v in os.environ.items() if not k.startswith("LC_")}
         env["LANG"] = "C"
-        result = subprocess.run([program], cwd=work, input=to_cp1252("".join(t + "\n" for t in typed)),
+        result = subprocess.run([os.path.abspath(program)], cwd=work, input=to_cp1252("".join(t + "\n" for t in typed)),
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env, timeout=timeout)
         left = {}
         for name in os.listdir(work):
@@ -167,6 +175,8 @@ def check_files(case, work):
     failures = []
     present = sorted(os.listdir(work))
     for name in present:
+        if name in case.dirs:
+            continue
         with open(os.path.join(work, name), "rb") as f:
             data = f.read()
         if name in case.after:
@@ -174,10 +184,10 @@ def check_files(case, work):
         elif name in case.before:
             wanted = case.before[name]
         else:
-            failures.append(f"file {name} was left behind:\n" + case.decode(data))
+            failures.append(f"file {name} was left behind:\n" + from_cp1252(data))
             continue
-        if data != case.encode(wanted):
-            failures.append(diff(wanted, case.decode(data), f"file {name}"))
+        if data != to_cp1252(wanted):
+            failures.append(diff(wanted, from_cp1252(data), f"file {name}"))
     for name in case.after:
         if name not in present:
             failures.append(f"file {name} is missing")
@@ -199,7 +209,7 @@ def diff(expected, actual, what):
 def main():
     if len(sys.argv) != 3:
         raise SystemExit(__doc__)
-    program, case_path = sys.argv[1], sys.argv[2]
+    program, case_path = os.path.abspath(sys.argv[1]), sys.argv[2]
     failures = run(program, case_path)
     if failures:
         print(f"FAIL {case_path}")
