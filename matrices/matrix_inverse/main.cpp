@@ -1,0 +1,6 @@
+#include "matrix_inverse.hpp"
+
+int main()
+{
+    return runMatrixInverse();
+}

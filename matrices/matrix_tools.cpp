@@ -1,0 +1,38 @@
+#include "matrix_tools.hpp"
+
+#include <string>
+
+void printRule(int hyphens)
+{
+    std::cout << "\n\t" << std::string(static_cast<std::size_t>(hyphens), '-');
+}
+
+void printTitle(const char* title, int hyphens)
+{
+    std::cout << title;
+    printRule(hyphens);
+    std::cout << "\n";
+    waitMs(500);
+}
+
+void closeProgram()
+{
+    std::cout << std::endl << std::endl << "\t";
+    pauseForKey();
+}
+
+bool dimensionFits(int value)
+{
+    return value > 0 && value <= maxDimension;
+}
+
+void printPlainMatrix(const Matriz25& maba, int n, int m)
+{
+    for (int i = 0; i < n; ++i) {
+        std::cout << "\n\t";
+        for (int j = 0; j < m; ++j) {
+            std::cout << maba[i][j] << "\t";
+            waitMs(500);
+        }
+    }
+}
