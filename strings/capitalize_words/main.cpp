@@ -1,0 +1,6 @@
+#include "capitalize_words.hpp"
+
+int main()
+{
+    return runCapitalizeWords();
+}

@@ -1,0 +1,6 @@
+#include "char_search.hpp"
+
+int main()
+{
+    return runCharSearch();
+}

@@ -1,0 +1,6 @@
+#include "comma_replace.hpp"
+
+int main()
+{
+    return runCommaReplace();
+}

@@ -1,0 +1,6 @@
+#include "length_filter.hpp"
+
+int main()
+{
+    return runLengthFilter();
+}

@@ -1,0 +1,6 @@
+#include "name_list.hpp"
+
+int main()
+{
+    return runNameList();
+}

@@ -1,0 +1,6 @@
+#include "palindrome_check.hpp"
+
+int main()
+{
+    return runPalindromeCheck();
+}

@@ -1,0 +1,6 @@
+#include "phrase_animation.hpp"
+
+int main()
+{
+    return runPhraseAnimation();
+}

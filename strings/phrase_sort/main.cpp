@@ -1,0 +1,6 @@
+#include "phrase_sort.hpp"
+
+int main()
+{
+    return runPhraseSort();
+}

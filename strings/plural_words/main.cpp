@@ -1,0 +1,6 @@
+#include "plural_words.hpp"
+
+int main()
+{
+    return runPluralWords();
+}

@@ -1,0 +1,43 @@
+// The processing cycle shared by the string programs: the count dialogue,
+// the program's reader, a second heading, the program's work and the repeat
+// question.
+#pragma once
+
+#include <string>
+
+struct StringProgram {
+    const char* title;       // "\n\tPrograma que ..."
+    int ruleLength;          // hyphens of the rule under the title
+    bool clearBeforeColours; // the window is cleared once before the cycle
+    bool clearEachCycle;     // the cycle opens with a clear
+    bool gapAfterTitle;      // two line ends after the opening's rule
+    const char* countPrompt;
+    const char* countError;
+    int capacity;
+    void (*read)(int can);
+    bool titleAgain;         // the second heading repeats the title and rule
+    bool gapAfterHeading;    // two line ends close the second heading
+    void (*work)(int can);   // processing and table
+    const char* repeatQuestion;
+};
+
+// Runs the cycle until the reply is "N" or "n"; returns the exit status.
+int runStringProgram(const StringProgram& program);
+
+// "\n\t" and `length` hyphens.
+void printRule(int length);
+
+// The title line and its rule.
+void printTitle(const char* title, int ruleLength);
+
+// Two line ends, each making the output visible.
+void printGap();
+
+// The count of items, from 1 to `capacity`.
+int readCount(const char* prompt, const char* error, int capacity);
+
+// A blank is byte 32 only.
+inline bool isBlank(char ch)
+{
+    return ch == ' ';
+}

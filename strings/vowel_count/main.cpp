@@ -1,0 +1,6 @@
+#include "vowel_count.hpp"
+
+int main()
+{
+    return runVowelCount();
+}
