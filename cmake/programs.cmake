@@ -11,6 +11,12 @@
 #   main.cpp), when there is any;
 # - the install rule of NAME into bin/.
 # LIBS are the subsystem's shared libraries.
+# The environment of every test: the build's own Spanish locale, and the
+# leak checker told about glibc's locale names.
+set(test_environment
+    "LOCPATH=${PROJECT_BINARY_DIR}/locale"
+    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+
 function(add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
   set(code ${name}_code)
@@ -33,7 +39,7 @@ function(add_program name)
              COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/transcript.py
                      $<TARGET_FILE:${name}_marks> ${case})
     set_tests_properties(${name}.${case_name} PROPERTIES TIMEOUT 60
-      ENVIRONMENT "LOCPATH=${PROJECT_BINARY_DIR}/locale")
+      ENVIRONMENT "${test_environment}")
   endforeach()
 
   file(GLOB checks CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_check.py)
@@ -42,7 +48,7 @@ function(add_program name)
     add_test(NAME ${name}.${check_name}
              COMMAND ${Python3_EXECUTABLE} ${check} $<TARGET_FILE:${name}_marks>)
     set_tests_properties(${name}.${check_name} PROPERTIES TIMEOUT 60
-      ENVIRONMENT "LOCPATH=${PROJECT_BINARY_DIR}/locale;PYTHONPATH=${PROJECT_SOURCE_DIR}/tests")
+      ENVIRONMENT "${test_environment};PYTHONPATH=${PROJECT_SOURCE_DIR}/tests")
   endforeach()
 
   file(GLOB unit_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
@@ -52,6 +58,7 @@ function(add_program name)
     add_executable(${name}_unit ${unit_tests} ${sources})
     target_include_directories(${name}_unit PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${name}_unit PRIVATE ${arg_LIBS} console_marks GTest::gtest_main)
-    gtest_discover_tests(${name}_unit TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST)
+    gtest_discover_tests(${name}_unit TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
+      PROPERTIES ENVIRONMENT "${test_environment}")
   endif()
 endfunction()
