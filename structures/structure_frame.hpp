@@ -29,6 +29,18 @@ std::string readTextWhile(const char* prompt, Rule rule, const char* error)
     return word;
 }
 
+// Rules shared by several fields.
+inline bool isPositive(int v)
+{
+    return v > 0;
+}
+
+template <int Low, int High>
+bool inRange(int v)
+{
+    return v >= Low && v <= High;
+}
+
 // A numeric field: the reader never waits after an error text.
 template <class T, class Rule>
 T readField(const char* prompt, Rule rule, const char* error)

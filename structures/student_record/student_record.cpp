@@ -11,11 +11,6 @@ std::string asignatura;
 
 namespace {
 
-bool isPositive(int v)
-{
-    return v > 0;
-}
-
 bool isGrade(float v)
 {
     return v >= 0.0f && v <= 5.0f;

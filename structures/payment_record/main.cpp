@@ -1,0 +1,6 @@
+#include "payment_record.hpp"
+
+int main()
+{
+    return runPaymentRecord();
+}
