@@ -1,0 +1,6 @@
+#include "linear_system.hpp"
+
+int main()
+{
+    return runLinearSystem();
+}
