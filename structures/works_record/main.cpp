@@ -1,0 +1,6 @@
+#include "works_record.hpp"
+
+int main()
+{
+    return runWorksRecord();
+}
