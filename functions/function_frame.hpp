@@ -1,0 +1,91 @@
+// The frame of the function programs: the processing cycle, the opening of
+// each pass, the label-driven field input and the paced table cells.
+#pragma once
+
+#include "console.hpp"
+
+#include <iostream>
+#include <string>
+
+namespace function_frame {
+
+// The cycle of every function program: the user's locale, the reply word
+// "S", one `pass` while the answer is S or s, then the closing pause.
+template <class Pass>
+int runCycles(const char* question, Pass pass)
+{
+    selectLocale();
+    std::string seguir = "S";
+    while (keepGoing(seguir)) {
+        pass();
+        askRepeat(question, 500, 200, seguir);
+    }
+    std::cout << "\n\n\t";
+    pauseForKey();
+    return 0;
+}
+
+// Every cell of a table set to 0.
+template <class Cell, std::size_t Rows, std::size_t Columns>
+void clearTable(Cell (&table)[Rows][Columns])
+{
+    for (auto& row : table) {
+        for (auto& cell : row) {
+            cell = 0;
+        }
+    }
+}
+
+template <class Cell, std::size_t Size>
+void clearTable(Cell (&table)[Size])
+{
+    for (auto& cell : table) {
+        cell = 0;
+    }
+}
+
+// The opening of a pass: clear, colours, a table of zeros, the title.
+template <class Table>
+void openPass(Table& table, const char* title)
+{
+    clearScreen();
+    setColours();
+    clearTable(table);
+    std::cout << title;
+}
+
+// The window cleared and the title again, before the report.
+void retitle(const char* title);
+
+// The record line of the input: the record text, the number and a line end.
+void recordLine(const char* text, int number);
+
+// The prompt head, the label and ": ", and one number; while it is not a
+// number or breaks `rule`: "\n\tError. Ingrese ", the label, ": " and a new
+// read, with no wait.
+template <class Rule>
+float readField(const char* head, const std::string& label, Rule rule)
+{
+    const std::string prompt = head + label + ": ";
+    const std::string error = "\n\tError. Ingrese " + label + ": ";
+    return readValidated<float>(prompt.c_str(), rule, error.c_str(), 0);
+}
+
+inline bool isPositive(float v)
+{
+    return v > 0;
+}
+
+// A row label: the opening, the number and its run of blanks (the longer
+// `runBelow10` before numbers 1 to 9), then 500 ms.
+void rowLabel(const char* opening, int number, const char* runBelow10, const char* runFrom10);
+inline void rowLabel(const char* opening, int number, const char* run)
+{
+    rowLabel(opening, number, run, run);
+}
+
+// A cell in fixed notation with `decimals` decimals (left in force), its
+// separator, then 500 ms.
+void printCell(float value, int decimals, const char* after);
+
+} // namespace function_frame

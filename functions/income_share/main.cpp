@@ -1,0 +1,6 @@
+#include "income_share.hpp"
+
+int main()
+{
+    return runIncomeShare();
+}
