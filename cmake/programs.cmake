@@ -11,11 +11,8 @@
 #   main.cpp), when there is any;
 # - the install rule of NAME into bin/.
 # LIBS are the subsystem's shared libraries.
-# The environment of every test: the build's own Spanish locale, and the
-# leak checker told about glibc's locale names.
-set(test_environment
-    "LOCPATH=${PROJECT_BINARY_DIR}/locale"
-    "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/lsan.supp:print_suppressions=0")
+# The environment of every test: the build's own Spanish locale.
+set(test_environment "LOCPATH=${PROJECT_BINARY_DIR}/locale")
 
 function(add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")

@@ -242,6 +242,18 @@ void mark(const char* text)
 
 } // namespace
 
+// The leak checker of the sanitizer build: glibc keeps the names of the
+// locale that setlocale and newlocale select for the whole run.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:__argz_add_sep\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
 void clearScreen()
 {
 #ifdef CONSOLE_MARKS
