@@ -1,0 +1,6 @@
+#include "voting_matrix.hpp"
+
+int main()
+{
+    return runVotingMatrix();
+}
