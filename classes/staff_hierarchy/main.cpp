@@ -1,0 +1,6 @@
+#include "staff_hierarchy.hpp"
+
+int main()
+{
+    return runStaffHierarchy();
+}
