@@ -1,0 +1,6 @@
+#include "tax_record.hpp"
+
+int main()
+{
+    return runTaxRecord();
+}
