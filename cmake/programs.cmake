@@ -9,8 +9,11 @@
 #   argument (for what a fixed transcript cannot show, such as random data);
 # - one GoogleTest binary from tests/*_test.cpp, linked with SOURCES (not
 #   main.cpp), when there is any;
+# - with ROBUSTNESS_RUNS > 0, a run of tests/robustness.py on NAME_marks;
 # - the install rule of NAME into bin/.
 # LIBS are the subsystem's shared libraries.
+set(ROBUSTNESS_RUNS 0 CACHE STRING "Random hostile inputs per program (0: no robustness tests)")
+
 # The environment of every test: the build's own Spanish locale.
 set(test_environment "LOCPATH=${PROJECT_BINARY_DIR}/locale")
 
@@ -47,6 +50,13 @@ function(add_program name)
     set_tests_properties(${name}.${check_name} PROPERTIES TIMEOUT 60
       ENVIRONMENT "${test_environment};PYTHONPATH=${PROJECT_SOURCE_DIR}/tests")
   endforeach()
+
+  if(ROBUSTNESS_RUNS GREATER 0)
+    add_test(NAME ${name}.robustness
+             COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/robustness.py
+                     $<TARGET_FILE:${name}_marks> ${CMAKE_CURRENT_SOURCE_DIR}/tests ${ROBUSTNESS_RUNS})
+    set_tests_properties(${name}.robustness PROPERTIES TIMEOUT 900 ENVIRONMENT "${test_environment}")
+  endif()
 
   file(GLOB unit_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
   if(unit_tests)
