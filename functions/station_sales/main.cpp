@@ -1,0 +1,6 @@
+#include "station_sales.hpp"
+
+int main()
+{
+    return runStationSales();
+}
