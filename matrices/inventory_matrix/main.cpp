@@ -1,0 +1,6 @@
+#include "inventory_matrix.hpp"
+
+int main()
+{
+    return runInventoryMatrix();
+}
