@@ -1,5 +1,6 @@
 #include "advisor_check.hpp"
 
+#include "../file_listing.hpp"
 #include "console.hpp"
 
 #include <fstream>
@@ -24,14 +25,6 @@ constexpr const char* blockRule = "\n\t------------------------------";
 void printTitle()
 {
     std::cout << title << std::endl;
-}
-
-void openAdvisorFile(std::ifstream& aren)
-{
-    aren.open(advisorFile);
-    if (!aren.is_open()) {
-        aren.open(advisorFile);
-    }
 }
 
 void listAdvisor()
@@ -84,15 +77,7 @@ bool readAdvisor(std::istream& aren)
 
 void viewAdvisorRecords()
 {
-    std::ifstream aren;
-    openAdvisorFile(aren);
-    std::cout << listHeader;
-    while (readAdvisor(aren)) {
-        listAdvisor();
-        waitMs(400);
-    }
-    std::cout << listClosing;
-    aren.close();
+    file_listing::listRecords(advisorFile, listHeader, readAdvisor, listAdvisor, 400, listClosing);
 }
 
 void verifyAdvisor()
@@ -116,21 +101,15 @@ void verifyAdvisor()
 
 int runAdvisorCheck()
 {
-    selectLocale();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
-        printTitle();
-        viewAdvisorRecords();
-        std::cout << "\n\t";
-        pauseForKey();
-        clearScreen();
-        printTitle();
-        verifyAdvisor();
-        askRepeat("\n\tDesea procesar nuevamente: S o N\t", 0, 200, seguir);
-    }
-    std::cout << "\n\t";
-    pauseForKey();
-    return 0;
+    return file_listing::runCycle(
+        [] {
+            printTitle();
+            viewAdvisorRecords();
+            std::cout << "\n\t";
+            pauseForKey();
+            clearScreen();
+            printTitle();
+            verifyAdvisor();
+        },
+        "\n\t");
 }

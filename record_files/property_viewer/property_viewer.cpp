@@ -1,8 +1,8 @@
 #include "property_viewer.hpp"
 
+#include "../file_listing.hpp"
 #include "console.hpp"
 
-#include <fstream>
 #include <iomanip>
 #include <iostream>
 
@@ -38,33 +38,19 @@ bool readProperty(std::istream& aren, PropertyRecord& p)
 
 void viewPropertyRecords()
 {
-    std::ifstream aren(propertyFile);
-    if (!aren.is_open()) {
-        aren.open(propertyFile);
-    }
-    std::cout << listHeader;
     PropertyRecord propiedad;
-    while (readProperty(aren, propiedad)) {
-        showProperty(propiedad);
-        waitMs(200);
-    }
-    std::cout << listClosing;
-    aren.close();
+    file_listing::listRecords(
+        propertyFile, listHeader, [&propiedad](std::istream& aren) { return readProperty(aren, propiedad); },
+        [&propiedad] { showProperty(propiedad); }, 200, listClosing);
     std::cout << std::endl;
 }
 
 int runPropertyViewer()
 {
-    selectLocale();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
-        std::cout << title << std::endl << std::endl;
-        viewPropertyRecords();
-        askRepeat("\n\tDesea procesar nuevamente: S o N\t", 0, 200, seguir);
-    }
-    std::cout << std::endl << std::endl;
-    pauseForKey();
-    return 0;
+    return file_listing::runCycle(
+        [] {
+            std::cout << title << std::endl << std::endl;
+            viewPropertyRecords();
+        },
+        "\n\n");
 }

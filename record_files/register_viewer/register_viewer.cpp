@@ -1,8 +1,8 @@
 #include "register_viewer.hpp"
 
+#include "../file_listing.hpp"
 #include "console.hpp"
 
-#include <fstream>
 #include <iostream>
 
 namespace {
@@ -12,8 +12,9 @@ constexpr const char* registerFile = "registro.txt";
 constexpr const char* title =
     "\n\t\t\tPrograma que visualiza los datos del archivo registro"
     "\n\t\t\t----------------------------------------------------\n";
-constexpr const char* listRule =
-    "\n\t---------------------------------------------------------------------------------------------------\n";
+#define LIST_RULE "\n\t---------------------------------------------------------------------------------------------------\n"
+constexpr const char* listHeader = "\n\tNombres\t\tApellidos\tEdad\tCiudad\t\tGénero\t\tProfesión\tAfición" LIST_RULE;
+constexpr const char* listRule = LIST_RULE;
 
 void showRegister(const RegisterRecord& r)
 {
@@ -31,33 +32,19 @@ bool readRegister(std::istream& entra, RegisterRecord& r)
 
 void viewRegisterRecords()
 {
-    std::ifstream entra(registerFile);
-    if (!entra.is_open()) {
-        entra.open(registerFile);
-    }
-    std::cout << "\n\tNombres\t\tApellidos\tEdad\tCiudad\t\tGénero\t\tProfesión\tAfición" << listRule;
     RegisterRecord registro;
-    while (readRegister(entra, registro)) {
-        showRegister(registro);
-        waitMs(200);
-    }
-    std::cout << listRule;
-    entra.close();
+    file_listing::listRecords(
+        registerFile, listHeader, [&registro](std::istream& entra) { return readRegister(entra, registro); },
+        [&registro] { showRegister(registro); }, 200, listRule);
     std::cout << std::endl;
 }
 
 int runRegisterViewer()
 {
-    selectLocale();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
-        std::cout << title << std::endl << std::endl;
-        viewRegisterRecords();
-        askRepeat("\n\tDesea procesar nuevamente: S o N\t", 0, 200, seguir);
-    }
-    std::cout << std::endl << std::endl;
-    pauseForKey();
-    return 0;
+    return file_listing::runCycle(
+        [] {
+            std::cout << title << std::endl << std::endl;
+            viewRegisterRecords();
+        },
+        "\n\n");
 }

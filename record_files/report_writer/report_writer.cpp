@@ -1,5 +1,6 @@
 #include "report_writer.hpp"
 
+#include "../file_listing.hpp"
 #include "console.hpp"
 
 #include <fstream>
@@ -103,20 +104,14 @@ void writeCreditReport(const CreditRecord* regis)
 
 int runReportWriter()
 {
-    selectLocale();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
-        std::cout << title << std::endl << std::endl;
-        readCreditRecords(registros);
-        waitMs(200);
-        showCreditRecords(registros);
-        waitMs(200);
-        writeCreditReport(registros);
-        askRepeat("\n\tDesea procesar nuevamente: S o N\t", 0, 200, seguir);
-    }
-    std::cout << std::endl << std::endl;
-    pauseForKey();
-    return 0;
+    return file_listing::runCycle(
+        [] {
+            std::cout << title << std::endl << std::endl;
+            readCreditRecords(registros);
+            waitMs(200);
+            showCreditRecords(registros);
+            waitMs(200);
+            writeCreditReport(registros);
+        },
+        "\n\n");
 }

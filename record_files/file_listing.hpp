@@ -1,0 +1,53 @@
+// The processing cycle and the file listing of the record-file programs
+// without a menu (report_writer, advisor_check, property_viewer,
+// register_viewer).
+#pragma once
+
+#include "console.hpp"
+
+#include <fstream>
+#include <iostream>
+#include <string>
+
+namespace file_listing {
+
+inline constexpr const char* repeatQuestion = "\n\tDesea procesar nuevamente: S o N\t";
+
+// Each pass clears the window, sets the colours and runs `pass`, then asks
+// whether to go again. After the last pass: `closing`, the pause; status 0.
+inline int runCycle(void (*pass)(), const char* closing)
+{
+    selectLocale();
+    std::string seguir = "S";
+    while (keepGoing(seguir)) {
+        clearScreen();
+        setColours();
+        pass();
+        askRepeat(repeatQuestion, 0, 200, seguir);
+    }
+    std::cout << closing << std::flush;
+    pauseForKey();
+    return 0;
+}
+
+// Opens `fileName` (a second try if the first fails), prints `header`, then
+// one row per record, `rowWait` ms after each, until a record does not read
+// completely or the file ends; then `closing`. The file is closed on return.
+// `readRecord(in)` reads one record; `showRow()` prints the one just read.
+template <class Read, class Show>
+void listRecords(const char* fileName, const char* header, Read readRecord, Show showRow, unsigned rowWait,
+                 const char* closing)
+{
+    std::ifstream in(fileName);
+    if (!in.is_open()) {
+        in.open(fileName);
+    }
+    std::cout << header;
+    while (readRecord(in)) {
+        showRow();
+        waitMs(rowWait);
+    }
+    std::cout << closing;
+}
+
+} // namespace file_listing
