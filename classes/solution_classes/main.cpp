@@ -1,0 +1,6 @@
+#include "solution_classes.hpp"
+
+int main()
+{
+    return runSolutionClasses();
+}
