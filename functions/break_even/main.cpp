@@ -1,0 +1,6 @@
+#include "break_even.hpp"
+
+int main()
+{
+    return runBreakEven();
+}
