@@ -1,0 +1,6 @@
+#include "production_matrix.hpp"
+
+int main()
+{
+    return runProductionMatrix();
+}
