@@ -1,0 +1,6 @@
+#include "balance_record.hpp"
+
+int main()
+{
+    return runBalanceRecord();
+}

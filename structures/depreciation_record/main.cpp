@@ -1,0 +1,6 @@
+#include "depreciation_record.hpp"
+
+int main()
+{
+    return runDepreciationRecord();
+}

@@ -1,0 +1,6 @@
+#include "project_record.hpp"
+
+int main()
+{
+    return runProjectRecord();
+}
