@@ -1,0 +1,6 @@
+#include "currency_convert.hpp"
+
+int main()
+{
+    return runCurrencyConvert();
+}
