@@ -1,0 +1,6 @@
+#include "matrix_stats.hpp"
+
+int main()
+{
+    return runMatrixStats();
+}
