@@ -1,0 +1,6 @@
+#include "radiation_energy.hpp"
+
+int main()
+{
+    return runRadiationEnergy();
+}
