@@ -7,6 +7,13 @@ std::string rule(int count, const char* lead)
     return lead + std::string(static_cast<std::size_t>(count), '-');
 }
 
+void showTitleLines(const char* title, int hyphens)
+{
+    clearScreen();
+    setColours();
+    std::cout << title << rule(hyphens) << std::endl;
+}
+
 std::string readText(const char* prompt)
 {
     std::cout << prompt;

@@ -9,6 +9,10 @@
 // `lead` followed by `count` hyphens, as one printed rule.
 std::string rule(int count, const char* lead = "\n\t");
 
+// Clears, sets the colours, prints `title`, its rule of `hyphens` and a
+// line end.
+void showTitleLines(const char* title, int hyphens);
+
 // Prints the prompt and reads one word.
 std::string readText(const char* prompt);
 

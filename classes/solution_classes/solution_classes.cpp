@@ -56,10 +56,7 @@ void showKind(const Textos& textos, const std::string& no, const std::string& fo
 
 void showTitle()
 {
-    clearScreen();
-    setColours();
-    std::cout << "\n\tPrograma que determina la concentración de soluciones aplicando polimorfismo" << rule(76)
-              << std::endl;
+    showTitleLines("\n\tPrograma que determina la concentración de soluciones aplicando polimorfismo", 76);
 }
 
 float concentrationOf(const Solucion& sol)

@@ -1,0 +1,6 @@
+#include "sale_hierarchy.hpp"
+
+int main()
+{
+    return runSaleHierarchy();
+}
