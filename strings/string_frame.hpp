@@ -8,15 +8,15 @@
 struct StringProgram {
     const char* title;       // "\n\tPrograma que ..."
     int ruleLength;          // hyphens of the rule under the title
-    bool clearBeforeColours; // the window is cleared once before the cycle
-    bool clearEachCycle;     // the cycle opens with a clear
-    bool gapAfterTitle;      // two line ends after the opening's rule
+    bool clearBeforeColours = false; // the window is cleared once before the cycle
+    bool clearEachCycle = true;      // the cycle opens with a clear
+    bool gapAfterTitle = false;      // two line ends after the opening's rule
     const char* countPrompt;
     const char* countError;
     int capacity;
     void (*read)(int can);
-    bool titleAgain;         // the second heading repeats the title and rule
-    bool gapAfterHeading;    // two line ends close the second heading
+    bool titleAgain = true;          // the second heading repeats the title and rule
+    bool gapAfterHeading = true;     // two line ends close the second heading
     void (*work)(int can);   // processing and table
     const char* repeatQuestion;
 };

@@ -54,15 +54,10 @@ int runCapitalizeWords()
     static const StringProgram program{
         .title = "\n\tPrograma que coloca en mayúscula la primera letra de cada palabra",
         .ruleLength = 65,
-        .clearBeforeColours = false,
-        .clearEachCycle = true,
-        .gapAfterTitle = false,
         .countPrompt = "\n\tDigite el número de frases a procesar máximo 15: ",
         .countError = "\n\tError. Digite el número de frases a procesar máximo 15: ",
         .capacity = 15,
         .read = readStep,
-        .titleAgain = true,
-        .gapAfterHeading = true,
         .work = printCapitalizedTable,
         .repeatQuestion = "\n\n\n\tDesea procesar otro grupo de frases S / N\t",
     };

@@ -60,15 +60,10 @@ int runCharSearch()
     static const StringProgram program{
         .title = "\n\tPrograma que cuenta sí un carácter se encuentra en una serie de frases",
         .ruleLength = 70,
-        .clearBeforeColours = false,
-        .clearEachCycle = true,
-        .gapAfterTitle = false,
         .countPrompt = "\n\tDigite el número de frases a procesar máximo 16: ",
         .countError = "\n\tError. Digite el número de frases a procesar máximo 16: ",
         .capacity = 16,
         .read = readStep,
-        .titleAgain = true,
-        .gapAfterHeading = true,
         .work = work,
         .repeatQuestion = "\n\n\tDesea procesar otro grupo de frases S / N\t",
     };

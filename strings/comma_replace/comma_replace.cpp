@@ -55,15 +55,10 @@ int runCommaReplace()
     static const StringProgram program{
         .title = "\n\tPrograma que reemplaza espacios por comas en una serie de frases",
         .ruleLength = 64,
-        .clearBeforeColours = false,
-        .clearEachCycle = true,
-        .gapAfterTitle = false,
         .countPrompt = "\n\tDigite el número de frases a procesar máximo 15: ",
         .countError = "\n\tError. Digite el número de frases a procesar máximo 15: ",
         .capacity = 15,
         .read = readStep,
-        .titleAgain = true,
-        .gapAfterHeading = true,
         .work = work,
         .repeatQuestion = "\n\n\tDesea procesar otro grupo de frases S / N\t",
     };

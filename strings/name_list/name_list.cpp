@@ -59,15 +59,11 @@ int runNameList()
     static const StringProgram program{
         .title = "\n\tPrograma que muestra apellidos y nombre de serie de registros",
         .ruleLength = 61,
-        .clearBeforeColours = false,
-        .clearEachCycle = true,
         .gapAfterTitle = true,
         .countPrompt = "\n\tDigite el número de registros a procesar máximo 20: ",
         .countError = "\n\tError. Digite el número de frases a procesar máximo 20: ",
         .capacity = 20,
         .read = readFullNames,
-        .titleAgain = true,
-        .gapAfterHeading = true,
         .work = work,
         .repeatQuestion = "\n\n\tDesea procesar otro grupo de registros S / N\t",
     };

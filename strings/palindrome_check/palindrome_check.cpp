@@ -67,7 +67,6 @@ int runPalindromeCheck()
         .title = title,
         .ruleLength = ruleLength,
         .clearBeforeColours = true,
-        .clearEachCycle = true,
         .gapAfterTitle = true,
         .countPrompt = "\n\tDigite el número de palabras a procesar máximo 30: ",
         .countError = "\n\tError. Digite el número de palabras a procesar máximo 30: ",

@@ -75,8 +75,6 @@ int runPluralWords()
         .countError = "\n\tError. Digite el número de palabras a procesar máximo 25: ",
         .capacity = 25,
         .read = readStep,
-        .titleAgain = true,
-        .gapAfterHeading = true,
         .work = work,
         .repeatQuestion = "\n\n\tDesea procesar otro grupo de palabras S / N\t",
     };

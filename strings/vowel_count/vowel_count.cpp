@@ -74,15 +74,11 @@ int runVowelCount()
     static const StringProgram program{
         .title = "\n\tPrograma que cuenta vocales y consonantes en una serie de frases",
         .ruleLength = 64,
-        .clearBeforeColours = false,
-        .clearEachCycle = true,
         .gapAfterTitle = true,
         .countPrompt = "\n\tDigite el número de frases a procesar máximo 10: ",
         .countError = "\n\tError. Digite el número de frases a procesar máximo 10: ",
         .capacity = 10,
         .read = readStep,
-        .titleAgain = true,
-        .gapAfterHeading = true,
         .work = work,
         .repeatQuestion = "\n\n\tDesea procesar otro grupo de frases S / N\t",
     };
