@@ -1,0 +1,72 @@
+"""matrix_stats on whatever the generator draws: dimensions 0, 26 and text
+are refused, 3 x 4 is accepted; references 0 and 100 are refused; 25 x 25
+and 1 x 1 are filled. Every element lies in 0 to 100, exactly those above
+the reference are in parentheses, the statistics are those of the shown
+matrix, and cycles with the same seed draw the same values. A 1 x 1 matrix
+with the reference 99 has no greater element: count 0, least 100, greatest
+0 and the average 0.00."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+from screen_check import answer, f32, fail, matrices, rule, run, same_screen  # noqa: E402
+
+OPENING = "\n\tMatriz base generada" + rule(20) + "\n"
+CYCLES = [(["0 5", "26 3", "abc", "3 26", "3 4"], (3, 4), ["0", "100", "50"], "S"),
+          (["25 25"], (25, 25), ["99"], "s"),
+          (["1 1"], (1, 1), ["99"], "N")]
+
+
+def statistics(maba, num):
+    greater = [v for row in maba for v in row if v > num]
+    average = "%.2f" % f32(f32(sum(greater)) / f32(len(greater))) if greater else "0.00"
+    return len(greater), min(greater, default=100), max(greater, default=0), sum(greater), average
+
+
+def cycle(dims, refs, maba, reply):
+    num = int(refs[-1])
+    s = "[cls][colour]" + "\n\tPrograma que calcula estadísticas de una matriz!" + rule(48) + "\n[wait 500][seed]"
+    s += "\n\tDigite las dimensiones fila y columna de la matriz: [wait 500]" + answer(dims[0])
+    for d in dims[1:]:
+        s += "\n\tError. Digite las dimensiones fila y columna de la matriz: [wait 500]" + answer(d)
+    s += "\n\tGenerando la matriz base..." + "\n"
+    s += "\n\tIngrese número de referencia < 100 para buscar en la matriz: [wait 500]" + answer(refs[0])
+    for r in refs[1:]:
+        s += "\n\tError. Ingrese número de referencia < 100 para buscar en la matriz: [wait 500]" + answer(r)
+    s += OPENING
+    for row in maba:
+        s += "\n\t" + "".join((f"({v})" if v > num else str(v)) + "\t[wait 500]" for v in row)
+    count, least, greatest, total, average = statistics(maba, num)
+    s += "\n" + rule(68) + "\n\tEstadísticas de la matriz base generada respecto al número ingresado" + rule(68)
+    s += f"\n\tTotal elementos generados en la matriz:\t\t\t   {len(maba) * len(maba[0])}[wait 500]"
+    s += f"\n\tTotal elementos generados mayor al valor ingresado:\t   {count}[wait 500]"
+    s += f"\n\tMenor elemento de la matriz mayor al valor ingresado\t   {least}[wait 500]"
+    s += f"\n\tMayor elemento de la matriz respecto al valor ingresado\t   {greatest}[wait 500]"
+    s += f"\n\tTotal de la matriz respecto al valor ingresado:\t\t   {total}[wait 500]"
+    s += f"\n\tPromedio de la matriz respecto al valor ingresado:\t   {average}[wait 500]"
+    s += rule(68) + "\n" + "\n\tDesea procesar otra matriz: S o  N\t[wait 500]" + answer(reply)
+    return s
+
+
+def expected(drawn):
+    s = "".join(cycle(dims, refs, maba, reply) for (dims, _, refs, reply), maba in zip(CYCLES, drawn))
+    return s + "\n\n\t[pause]"
+
+
+def main(program):
+    typed = expected([[[0] * m for _ in range(n)] for _, (n, m), _, _ in CYCLES])
+    screen = run(program, typed)
+    drawn = matrices(screen, OPENING, [shape for _, shape, _, _ in CYCLES], cell=r"\(?(\d+)\)?\t")
+    same_screen(expected(drawn), screen)
+    flat = [[v for row in maba for v in row] for maba in drawn]
+    if any(not 0 <= v <= 100 for values in flat for v in values):
+        fail("an element outside 0 to 100")
+    if flat[1][:12] != flat[0] or flat[2] != flat[0][:1]:
+        fail("cycles with the same seed drew different values")
+    if flat[2][0] > 99:
+        fail("the 1 x 1 element is 100: this seed cannot show an empty statistic")
+    print("ok")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
