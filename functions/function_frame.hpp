@@ -4,6 +4,7 @@
 
 #include "console.hpp"
 
+#include <cstddef>
 #include <iostream>
 #include <string>
 

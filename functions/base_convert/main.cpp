@@ -1,0 +1,6 @@
+#include "base_convert.hpp"
+
+int main()
+{
+    return runBaseConvert();
+}
