@@ -1,0 +1,6 @@
+#include "investment_record.hpp"
+
+int main()
+{
+    return runInvestmentRecord();
+}

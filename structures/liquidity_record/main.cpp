@@ -1,0 +1,6 @@
+#include "liquidity_record.hpp"
+
+int main()
+{
+    return runLiquidityRecord();
+}

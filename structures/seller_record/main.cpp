@@ -1,0 +1,6 @@
+#include "seller_record.hpp"
+
+int main()
+{
+    return runSellerRecord();
+}
