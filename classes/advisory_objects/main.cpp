@@ -1,0 +1,6 @@
+#include "advisory_objects.hpp"
+
+int main()
+{
+    return runAdvisoryObjects();
+}
