@@ -8,20 +8,6 @@ using namespace structure_frame;
 
 Equilibrio articulos[numArticulos];
 
-namespace {
-
-void readArticlesOnce()
-{
-    readBreakEvenArticles(articulos);
-}
-
-void printReportOnce()
-{
-    printBreakEvenReport(articulos);
-}
-
-} // namespace
-
 float breakEvenUnits(int costoFijo, int costoUnitario, int precio)
 {
     const int margen = precio - costoUnitario;
@@ -70,5 +56,5 @@ int runBalanceRecord()
                       "\n\t\t\t-----------------------------------------------------",
                       "\n\n\t\t\tPrograma que procesa e imprime la estructura Equilibrio"
                       "\n\t\t\t-------------------------------------------------------",
-                      readArticlesOnce, printReportOnce});
+                      [] { readBreakEvenArticles(articulos); }, [] { printBreakEvenReport(articulos); }});
 }

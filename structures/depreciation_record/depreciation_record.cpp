@@ -8,20 +8,6 @@ using namespace structure_frame;
 
 Deprecia articulos[numArticulos];
 
-namespace {
-
-void readArticlesOnce()
-{
-    readArticles(articulos);
-}
-
-void printReportOnce()
-{
-    printDepreciationReport(articulos);
-}
-
-} // namespace
-
 void readArticles(Deprecia dep[])
 {
     for (int i = 0; i < numArticulos; ++i) {
@@ -66,5 +52,5 @@ int runDepreciationRecord()
                       "\n\t\t-----------------------------------------------------",
                       "\n\n\t\tPrograma que procesa e imprime la estructura Deprecia"
                       "\n\t\t-----------------------------------------------------",
-                      readArticlesOnce, printReportOnce});
+                      [] { readArticles(articulos); }, [] { printDepreciationReport(articulos); }});
 }

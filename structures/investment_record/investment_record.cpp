@@ -16,16 +16,6 @@ auto zeroUpTo(int limit)
     return [limit](int v) { return v >= 0 && v <= limit; };
 }
 
-void readInvestmentsOnce()
-{
-    readInvestments(empresas);
-}
-
-void printReportOnce()
-{
-    printInvestmentReport(empresas);
-}
-
 } // namespace
 
 float share(int parte, int total)
@@ -92,5 +82,5 @@ int runInvestmentRecord()
                       "\n\t\t\t\t---------------------------------------------------",
                       "\n\n\t\t\t\tPrograma que procesa e imprime la estructura Invierte"
                       "\n\t\t\t\t-----------------------------------------------------",
-                      readInvestmentsOnce, printReportOnce});
+                      [] { readInvestments(empresas); }, [] { printInvestmentReport(empresas); }});
 }

@@ -8,20 +8,6 @@ using namespace structure_frame;
 
 Liquidez empresas[numEmpresas];
 
-namespace {
-
-void readLiquidityOnce()
-{
-    readLiquidityData(empresas);
-}
-
-void printReportOnce()
-{
-    printLiquidityReport(empresas);
-}
-
-} // namespace
-
 void readLiquidityData(Liquidez liq[])
 {
     for (int i = 0; i < numEmpresas; ++i) {
@@ -77,5 +63,5 @@ int runLiquidityRecord()
 {
     return runShapeA({"\n\t\t\t\tPrograma que procesa e imprime la estructura Liquidez"
                       "\n\t\t\t\t-----------------------------------------------------",
-                      nullptr, readLiquidityOnce, printReportOnce, false});
+                      nullptr, [] { readLiquidityData(empresas); }, [] { printLiquidityReport(empresas); }, false});
 }

@@ -16,16 +16,6 @@ bool isGender(const std::string& word)
     return word == "F" || word == "f" || word == "M" || word == "m";
 }
 
-void readCreditsOnce()
-{
-    readCredits(pagos);
-}
-
-void printReportOnce()
-{
-    printCreditReport(pagos);
-}
-
 } // namespace
 
 float ratePower(float tasa, int periodos)
@@ -112,5 +102,5 @@ int runPaymentRecord()
 {
     return runShapeA({"\n\t\t\t\tPrograma que procesa e imprime la estructura Pago"
                       "\n\t\t\t\t-------------------------------------------------",
-                      nullptr, readCreditsOnce, printReportOnce, true});
+                      nullptr, [] { readCredits(pagos); }, [] { printCreditReport(pagos); }, true});
 }

@@ -15,16 +15,6 @@ bool isNotNegative(int v)
     return v >= 0;
 }
 
-void readProjectsOnce()
-{
-    readProjects(proyectos);
-}
-
-void printReportOnce()
-{
-    printProfitabilityReport(proyectos);
-}
-
 } // namespace
 
 float percentage(float fraccion)
@@ -74,5 +64,5 @@ int runProjectRecord()
                       "\n\t\t-----------------------------------------------------",
                       "\n\n\t\tPrograma que procesa e imprime la estructura Proyecto"
                       "\n\t\t-----------------------------------------------------",
-                      readProjectsOnce, printReportOnce});
+                      [] { readProjects(proyectos); }, [] { printProfitabilityReport(proyectos); }});
 }

@@ -9,20 +9,6 @@ using namespace structure_frame;
 
 Vendedor vendedores[numVendedores];
 
-namespace {
-
-void readSellersOnce()
-{
-    readSellers(vendedores);
-}
-
-void printReportOnce()
-{
-    printPayrollReport(vendedores);
-}
-
-} // namespace
-
 int salesBonus(int ventas)
 {
     const double tasa = ventas < 50000000 ? 0.03 : 0.05;
@@ -89,5 +75,5 @@ int runSellerRecord()
 {
     return runShapeA({"\n\t\t\tPrograma que procesa e imprime la estructura Vendedor"
                       "\n\t\t\t-----------------------------------------------------",
-                      nullptr, readSellersOnce, printReportOnce, true});
+                      nullptr, [] { readSellers(vendedores); }, [] { printPayrollReport(vendedores); }, true});
 }

@@ -21,16 +21,6 @@ void askSubject()
     asignatura = readText("\n\tIngrese nombre de asignatura: ");
 }
 
-void readStudentsOnce()
-{
-    readStudents(estudiantes);
-}
-
-void printReportOnce()
-{
-    printGradeReport(estudiantes);
-}
-
 } // namespace
 
 float finalGrade(float nota1, float nota2, float nota3)
@@ -85,5 +75,5 @@ int runStudentRecord()
 {
     return runShapeA({"\n\tPrograma que procesa e imprime la estructura Estudiante"
                       "\n\t-------------------------------------------------------",
-                      askSubject, readStudentsOnce, printReportOnce, true});
+                      askSubject, [] { readStudents(estudiantes); }, [] { printGradeReport(estudiantes); }, true});
 }

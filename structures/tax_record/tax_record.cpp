@@ -32,16 +32,6 @@ float readIncomeTax(float limit)
                             "\n\tError. Digite % impuestos de rentas y ganancias: ");
 }
 
-void readFiscalOnce()
-{
-    readFiscalData(paises);
-}
-
-void printReportOnce()
-{
-    printFiscalReport(paises);
-}
-
 } // namespace
 
 float roomAfter(float ingresoFiscal)
@@ -119,5 +109,5 @@ int runTaxRecord()
                       "\n\n\t\t\t\tPrograma que procesa e imprime la estructura Fiscal"
                       "\n\t\t\t\t     Datos como % del producto interno bruto PIB     "
                       "\n\t\t\t\t---------------------------------------------------",
-                      readFiscalOnce, printReportOnce});
+                      [] { readFiscalData(paises); }, [] { printFiscalReport(paises); }});
 }

@@ -25,16 +25,6 @@ bool isPositiveMonths(float v)
     return v > 0;
 }
 
-void readProjectsOnce()
-{
-    readWorksProjects(obras);
-}
-
-void printReportOnce()
-{
-    printDurationReport(obras);
-}
-
 } // namespace
 
 float totalDuration(const Obra& o)
@@ -99,5 +89,5 @@ int runWorksRecord()
 {
     return runShapeA({"\n\t\t\t\tPrograma que procesa e imprime la estructura -Obra-"
                       "\n\t\t\t\t---------------------------------------------------",
-                      nullptr, readProjectsOnce, printReportOnce, true});
+                      nullptr, [] { readWorksProjects(obras); }, [] { printDurationReport(obras); }, true});
 }
