@@ -1,0 +1,6 @@
+#include "odd_matrix_stats.hpp"
+
+int main()
+{
+    return runOddMatrixStats();
+}

@@ -1,0 +1,93 @@
+#include "odd_matrix_stats.hpp"
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+constexpr const char* title = "\n\tPrograma que calcula estadísticas de una matriz n x m de # impares!";
+
+template <class T>
+void printResult(const char* label, T value)
+{
+    std::cout << label << value;
+    waitMs(500);
+    printRule(44);
+}
+
+void printStatistics(int n, int m, const Estadistica& est, float promedio)
+{
+    std::cout << std::endl;
+    printRule(44);
+    std::cout << "\n\tEstadísticas de la matriz de números impares";
+    printRule(44);
+    printResult("\n\tTotal números generados \t", n * m);
+    printResult("\n\tMenor valor de la matriz\t", est.menor);
+    printResult("\n\tMayor valor de la matriz\t", est.mayor);
+    printResult("\n\tSumatoria de la matriz\t\t", est.suma);
+    printResult("\n\tPromedio de la matriz\t\t", promedio);
+}
+
+void processMatrix(Matriz25& maba)
+{
+    const int n = readAfterWait<int>("\n\tIngrese la dimensión filas de la matriz base:  ", dimensionFits,
+                                     "\n\tError. la dimensión filas de la matriz base:  ", 500);
+    const int m = readAfterWait<int>("\n\tIngrese la dimensión columnas de la matriz base:  ", dimensionFits,
+                                     "\n\tError. la dimensión columnas de la matriz base:  ", 500);
+    std::cout << "\n\tGenerando la matriz base...";
+    const Estadistica est = fillOddMatrix(maba, n, m);
+    const float promedio = static_cast<float>(est.suma) / static_cast<float>(n * m);
+    waitMs(500);
+    std::cout << "\n\tImprimir la matriz de números impares\n";
+    printPlainMatrix(maba, n, m);
+    printStatistics(n, m, est, promedio);
+}
+
+} // namespace
+
+int nextOdd()
+{
+    int valor = std::rand() % 101;
+    while (valor % 2 == 0) {
+        valor = std::rand() % 101;
+    }
+    return valor;
+}
+
+Estadistica fillOddMatrix(Matriz25& maba, int n, int m)
+{
+    Estadistica est;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < m; ++j) {
+            const int valor = nextOdd();
+            maba[i][j] = valor;
+            if (valor < est.menor) {
+                est.menor = valor;
+            }
+            if (valor > est.mayor) {
+                est.mayor = valor;
+            }
+            est.suma += valor;
+        }
+    }
+    return est;
+}
+
+int runOddMatrixStats()
+{
+    selectLocale();
+    std::string seguir = "S";
+    Matriz25 maba;
+    while (keepGoing(seguir)) {
+        clearScreen();
+        setColours();
+        std::cout << std::endl;
+        printTitle(title, 67);
+        seedRandom();
+        processMatrix(maba);
+        std::cout << std::endl;
+        askRepeat("\n\tDesea procesar otra matriz: S o  N\t", 500, 200, seguir);
+    }
+    closeProgram();
+    return 0;
+}

@@ -1,0 +1,6 @@
+#include "prime_matrix.hpp"
+
+int main()
+{
+    return runPrimeMatrix();
+}

@@ -1,0 +1,54 @@
+"""prime_matrix on whatever the generator draws: rows 26, 0 and text are
+refused, 25 accepted; columns 0 and 26 refused, 25 accepted; then a 2 x 3
+matrix. Every element is one of the fifteen primes below 50, all fifteen
+turn up among the 625 draws, and cycles with the same seed draw the same
+values."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+from screen_check import answer, fail, matrices, rule, run, same_screen  # noqa: E402
+
+PRIMES = [2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47]
+OPENING = "\n\tImprimir la matriz base" + rule(23) + "\n\n"
+CYCLES = [(["26", "0", "abc", "25"], ["0", "26", "25"], "S"), (["2"], ["3"], "N")]
+
+
+def dimension(which, tries):
+    s = f"\n\tIngrese la dimensión {which} de la matriz base:  [wait 500]" + answer(tries[0])
+    for t in tries[1:]:
+        s += f"\n\tError. Ingrese la dimensión {which} de la matriz base:  [wait 500]" + answer(t)
+    return s
+
+
+def cycle(rows, cols, maba, reply):
+    s = "[cls][colour]" + "\n" + "\n\n\tPrograma que genera una matriz con números primos < 50!" + rule(55)
+    s += "\n[wait 500][seed]" + "\n" + dimension("filas", rows) + dimension("columnas", cols)
+    s += "\n\tGenerando la matriz base...\n\n" + "[wait 500]" + OPENING
+    for row in maba:
+        s += "\n\t" + "".join(f"{v}\t[wait 500]" for v in row)
+    return s + "\n\n" + "\n\tDesea generar otra matriz: S o  N\t[wait 500]" + answer(reply)
+
+
+def expected(drawn):
+    s = "".join(cycle(rows, cols, maba, reply) for (rows, cols, reply), maba in zip(CYCLES, drawn))
+    return s + "\n\n\t[pause]"
+
+
+def main(program):
+    shapes = [(int(rows[-1]), int(cols[-1])) for rows, cols, _ in CYCLES]
+    screen = run(program, expected([[[2] * m for _ in range(n)] for n, m in shapes]))
+    drawn = matrices(screen, OPENING, shapes)
+    same_screen(expected(drawn), screen)
+    flat = [[v for row in maba for v in row] for maba in drawn]
+    if any(v not in PRIMES for values in flat for v in values):
+        fail("an element that is not a prime below 50")
+    if sorted(set(flat[0])) != PRIMES:
+        fail("some prime never drawn in 625 draws")
+    if flat[1] != flat[0][:6]:
+        fail("cycles with the same seed drew different values")
+    print("ok")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
