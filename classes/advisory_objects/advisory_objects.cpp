@@ -7,7 +7,7 @@
 #include <iostream>
 #include <string>
 
-AsesoriaFinanciera asesorias[usuarios];
+AsesoriaFinanciera asesorias[totalUsuarios];
 
 namespace {
 
@@ -53,7 +53,7 @@ bool sessionsFit(int va, int se)
 
 void readAdvisories()
 {
-    for (int i = 0; i < usuarios; ++i) {
+    for (int i = 0; i < totalUsuarios; ++i) {
         readAdvisory(i);
     }
 }

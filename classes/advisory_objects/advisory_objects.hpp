@@ -4,10 +4,10 @@
 
 #include "asesoria_financiera.hpp"
 
-inline constexpr int usuarios = 12;
+inline constexpr int totalUsuarios = 12;
 
 // Element i holds user i + 1 of the latest cycle.
-extern AsesoriaFinanciera asesorias[usuarios];
+extern AsesoriaFinanciera asesorias[totalUsuarios];
 
 // A session count is taken when it is 1 or more and its total fee at
 // `va` per session fits in a signed 32-bit integer.

@@ -1,0 +1,6 @@
+#include "conductor_objects.hpp"
+
+int main()
+{
+    return runConductorObjects();
+}
