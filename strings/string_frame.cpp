@@ -3,6 +3,7 @@
 #include "console.hpp"
 
 #include <iostream>
+#include <string>
 
 void printRule(int length)
 {

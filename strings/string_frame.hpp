@@ -3,21 +3,19 @@
 // question.
 #pragma once
 
-#include <string>
-
 struct StringProgram {
-    const char* title;       // "\n\tPrograma que ..."
-    int ruleLength;          // hyphens of the rule under the title
+    const char* title;               // "\n\tPrograma que ..."
+    int ruleLength;                  // hyphens of the rule under the title
     bool clearBeforeColours = false; // the window is cleared once before the cycle
     bool clearEachCycle = true;      // the cycle opens with a clear
     bool gapAfterTitle = false;      // two line ends after the opening's rule
     const char* countPrompt;
     const char* countError;
-    int capacity;
+    int capacity;                    // the greatest count
     void (*read)(int can);
     bool titleAgain = true;          // the second heading repeats the title and rule
     bool gapAfterHeading = true;     // two line ends close the second heading
-    void (*work)(int can);   // processing and table
+    void (*work)(int can);           // processing and table
     const char* repeatQuestion;
 };
 
