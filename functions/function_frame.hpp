@@ -58,6 +58,31 @@ void openPass(Table& table, const char* title)
 // The window cleared and the title again, before the report.
 void retitle(const char* title);
 
+// The title of a program and the line ends that follow it at the opening
+// of a pass and above the report.
+struct Title {
+    const char* text;
+    const char* afterOpening;
+    const char* afterRetitle;
+};
+
+// One pass of the frame's shape: the opening with a table of zeros, the
+// input, the report under the title again (500 ms after computing), and
+// two line ends.
+template <class Table, class Read, class Compute, class Print>
+void tablePass(Table& table, const Title& title, Read read, Compute compute, Print print)
+{
+    openPass(table, title.text);
+    std::cout << title.afterOpening;
+    read(table);
+    retitle(title.text);
+    std::cout << title.afterRetitle;
+    compute(table);
+    waitMs(500);
+    print(table);
+    std::cout << "\n\n";
+}
+
 // The record line of the input: the record text, the number and a line end.
 void recordLine(const char* text, int number);
 

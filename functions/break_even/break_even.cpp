@@ -64,12 +64,6 @@ int runBreakEven()
 {
     float equi[productos][camposProducto];
     return runCycles("\n\tDesea procesar otro grupo de productos: S o  N\t", [&equi] {
-        openPass(equi, titulo);
-        readProducts(equi);
-        retitle(titulo);
-        computeBreakEven(equi);
-        waitMs(500);
-        printProducts(equi);
-        std::cout << "\n\n";
+        tablePass(equi, {titulo, "", ""}, readProducts, computeBreakEven, printProducts);
     });
 }

@@ -71,14 +71,12 @@ void printBudgets(float pres[][camposPresupuesto])
 int runCurrencyConvert()
 {
     float pres[empresas][camposPresupuesto];
-    return runCycles("\n\tDesea procesar otro grupo de empresas: S o  N\t", [&pres] {
-        openPass(pres, titulo);
+    // The rates are read anew in every pass, before the budgets.
+    const auto readRatesAndBudgets = [](float table[][camposPresupuesto]) {
         readRates();
-        readBudgets(pres);
-        retitle(titulo);
-        convertBudgets(pres);
-        waitMs(500);
-        printBudgets(pres);
-        std::cout << "\n\n";
+        readBudgets(table);
+    };
+    return runCycles("\n\tDesea procesar otro grupo de empresas: S o  N\t", [&pres, readRatesAndBudgets] {
+        tablePass(pres, {titulo, "", ""}, readRatesAndBudgets, convertBudgets, printBudgets);
     });
 }

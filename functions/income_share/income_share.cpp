@@ -69,14 +69,6 @@ int runIncomeShare()
 {
     float din[usuarios][camposUsuario];
     return runCycles("\n\tDesea procesar otro grupo de usuarios: S o  N\t", [&din] {
-        openPass(din, titulo);
-        std::cout << std::endl;
-        readUsers(din);
-        retitle(titulo);
-        std::cout << "\n\n";
-        computeDistribution(din);
-        waitMs(500);
-        printUsers(din);
-        std::cout << "\n\n";
+        tablePass(din, {titulo, "\n", "\n\n"}, readUsers, computeDistribution, printUsers);
     });
 }

@@ -92,14 +92,6 @@ int runStationSales()
 {
     float eser[estaciones][camposEstacion];
     return runCycles("\n\tDesea procesar otro grupo de estaciones: S o  N\t", [&eser] {
-        openPass(eser, titulo);
-        std::cout << std::endl;
-        readStations(eser);
-        retitle(titulo);
-        std::cout << std::endl;
-        computeTotals(eser);
-        waitMs(500);
-        printStations(eser);
-        std::cout << "\n\n";
+        tablePass(eser, {titulo, "\n", "\n"}, readStations, computeTotals, printStations);
     });
 }
