@@ -26,11 +26,15 @@ function(add_program name)
 
   add_executable(${name} $<TARGET_OBJECTS:${code}>)
   target_link_libraries(${name} PRIVATE ${arg_LIBS} console)
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(NOT PROGRAM_TESTS)
+    return()
+  endif()
+
   add_executable(${name}_marks $<TARGET_OBJECTS:${code}>)
   target_link_libraries(${name}_marks PRIVATE ${arg_LIBS} console_marks)
-  set_target_properties(${name} ${name}_marks PROPERTIES
-    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
-  install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  set_target_properties(${name}_marks PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
   file(GLOB cases CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.case)
   foreach(case ${cases})
