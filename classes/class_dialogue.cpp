@@ -7,6 +7,29 @@ std::string rule(int count, const char* lead)
     return lead + std::string(static_cast<std::size_t>(count), '-');
 }
 
+void openConsole()
+{
+    clearScreen();
+    setColours();
+    selectLocale();
+}
+
+int runTitledCycle(void (*showTitle)(), void (*process)(), const char* question)
+{
+    openConsole();
+    std::string seguir = "S";
+    while (keepGoing(seguir)) {
+        showTitle();
+        waitMs(200);
+        process();
+        waitMs(200);
+        std::cout << std::endl;
+        askRepeat(question, 0, 200, seguir);
+    }
+    pauseForKey();
+    return 0;
+}
+
 void showTitleLines(const char* title, int hyphens)
 {
     clearScreen();

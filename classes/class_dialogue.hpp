@@ -9,6 +9,14 @@
 // `lead` followed by `count` hyphens, as one printed rule.
 std::string rule(int count, const char* lead = "\n\t");
 
+// Before the cycle: clears, sets the colours and selects the locale.
+void openConsole();
+
+// The cycle of the programs with a title and one processing step: title,
+// 200 ms, the step, 200 ms and a line end, then `question` (200 ms after
+// its error text); after the cycle the pause. Returns the exit status.
+int runTitledCycle(void (*showTitle)(), void (*process)(), const char* question);
+
 // Clears, sets the colours, prints `title`, its rule of `hyphens` and a
 // line end.
 void showTitleLines(const char* title, int hyphens);

@@ -80,9 +80,7 @@ void showAllAdvisories()
 
 int runAdvisoryObjects()
 {
-    clearScreen();
-    setColours();
-    selectLocale();
+    openConsole();
     std::string seguir = "S";
     while (keepGoing(seguir)) {
         clearScreen();

@@ -97,18 +97,5 @@ void processSale()
 
 int runSaleHierarchy()
 {
-    clearScreen();
-    setColours();
-    selectLocale();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
-        showTitle();
-        waitMs(200);
-        processSale();
-        waitMs(200);
-        std::cout << std::endl;
-        askRepeat("\n\tDesea procesar otra venta S o N: ", 0, 200, seguir);
-    }
-    pauseForKey();
-    return 0;
+    return runTitledCycle(showTitle, processSale, "\n\tDesea procesar otra venta S o N: ");
 }

@@ -87,18 +87,5 @@ void processSolution()
 
 int runSolutionClasses()
 {
-    clearScreen();
-    setColours();
-    selectLocale();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
-        showTitle();
-        waitMs(200);
-        processSolution();
-        waitMs(200);
-        std::cout << std::endl;
-        askRepeat("\n\tDesea procesar otra solución S o N: ", 0, 200, seguir);
-    }
-    pauseForKey();
-    return 0;
+    return runTitledCycle(showTitle, processSolution, "\n\tDesea procesar otra solución S o N: ");
 }

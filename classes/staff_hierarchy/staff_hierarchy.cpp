@@ -145,9 +145,7 @@ double sellerBonus(double ventas)
 
 int runStaffHierarchy()
 {
-    clearScreen();
-    setColours();
-    selectLocale();
+    openConsole();
     std::string seguir = "S";
     Empleado* per[4] = {};
     while (keepGoing(seguir)) {
