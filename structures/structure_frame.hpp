@@ -86,8 +86,8 @@ void printExtreme(const char* message, const Id& id, const char* joining, V valu
 
 // Shape A: the same heading before the reading and before the report.
 struct ShapeA {
-    const char* heading;        // title and rule
-    void (*beforeCapture)();    // a question before the reading, or null
+    const char* heading;     // title and rule
+    void (*beforeCapture)(); // a question before the reading, or null
     void (*read)();
     void (*report)();
     bool lineEndsAfterReport;
@@ -95,8 +95,8 @@ struct ShapeA {
 
 // Shape B: an opening heading, and a second heading before the report.
 struct ShapeB {
-    const char* opening;        // title and rule, no line end
-    const char* second;         // begins with "\n\n"
+    const char* opening; // title and rule, no line end
+    const char* second;  // begins with "\n\n"
     void (*read)();
     void (*report)();
 };

@@ -16,8 +16,8 @@ void readArticles(Deprecia dep[])
         d.codigo = readText("\n\tIngrese el código ");
         d.nombre = readText("\n\tDigite el nombre del artículo: ");
         d.costo = readField<int>("\n\tIngrese el costo: ", isPositive, "\n\tError. Ingrese el costo: ");
-        d.vida = readField<int>("\n\tDigite la vida útil en años: ", isPositive,
-                                "\n\tError. Digite la vida útil en años: ");
+        d.vida =
+            readField<int>("\n\tDigite la vida útil en años: ", isPositive, "\n\tError. Digite la vida útil en años: ");
         d.anual = static_cast<float>(d.costo) / static_cast<float>(d.vida);
         d.mensual = d.anual / 12.0f;
     }
@@ -28,9 +28,17 @@ void printDepreciationReport(const Deprecia dep[])
     Extremes<int, std::string> costo{0, 1000000000};
     std::cout << "\n\n\t\tDatos y resultados de la depreciación de artículos"
               << "\n\t\t--------------------------------------------------\n";
-    std::cout << "\n\tCódigo\t\t" << " Artículo \t\t" << "  Costo  \t" << " Vida \t  " << "Valor anual\t"
+    std::cout << "\n\tCódigo\t\t"
+              << " Artículo \t\t"
+              << "  Costo  \t"
+              << " Vida \t  "
+              << "Valor anual\t"
               << "Valor mensual";
-    std::cout << "\n\t------\t\t" << "----------\t\t" << "---------\t" << "------\t  " << "-----------\t"
+    std::cout << "\n\t------\t\t"
+              << "----------\t\t"
+              << "---------\t"
+              << "------\t  "
+              << "-----------\t"
               << "-------------";
     for (int i = 0; i < numArticulos; ++i) {
         const Deprecia& d = dep[i];

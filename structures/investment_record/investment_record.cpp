@@ -36,9 +36,9 @@ void readInvestments(Invierte inv[])
                                     "\n\tError. Digite inversión en acciones en millones: ");
         e.bonos = readField<int>("\n\tIngrese inversión en bonos en millones: ", zeroUpTo(e.total - e.acciones),
                                  "\n\tError. Ingrese inversión en bonos en millones: ");
-        e.bienes = readField<int>("\n\tDigite inversión en bienes raíces en millones: ",
-                                  zeroUpTo(e.total - e.acciones - e.bonos),
-                                  "\n\tError. Digite inversión en bienes raíces en millones: ");
+        e.bienes = readField<int>(
+            "\n\tDigite inversión en bienes raíces en millones: ", zeroUpTo(e.total - e.acciones - e.bonos),
+            "\n\tError. Digite inversión en bienes raíces en millones: ");
         e.efectivo = e.total - e.acciones - e.bonos - e.bienes;
         e.pAcciones = share(e.acciones, e.total);
         e.pBonos = share(e.bonos, e.total);
@@ -53,14 +53,30 @@ void printInvestmentReport(const Invierte inv[])
     std::cout << "\n\n\t\t\t\tDatos y resultados de inversión en millones de las empresas"
               << "\n\t\t\t\t-------------------------------------------------------------" << std::endl
               << std::endl;
-    std::cout << "\n    Nit \t" << "Inversión\t" << "Acciones     " << "Bonos\t" << "Bienes\t" << "Efectivo     "
-              << "%Acciones    " << "%Bonos    " << "%Bienes   " << "%Efectivo";
-    std::cout << "\n    --- \t" << "---------\t" << "--------     " << "-----\t" << "------\t" << "--------     "
-              << "---------    " << "------    " << "-------   " << "---------";
+    std::cout << "\n    Nit \t"
+              << "Inversión\t"
+              << "Acciones     "
+              << "Bonos\t"
+              << "Bienes\t"
+              << "Efectivo     "
+              << "%Acciones    "
+              << "%Bonos    "
+              << "%Bienes   "
+              << "%Efectivo";
+    std::cout << "\n    --- \t"
+              << "---------\t"
+              << "--------     "
+              << "-----\t"
+              << "------\t"
+              << "--------     "
+              << "---------    "
+              << "------    "
+              << "-------   "
+              << "---------";
     for (int i = 0; i < numEmpresas; ++i) {
         const Invierte& e = inv[i];
-        std::cout << "\n    " << e.nit << " \t " << e.total << "   \t" << e.acciones << "   \t     " << e.bonos << "  \t"
-                  << e.bienes << "  \t" << e.efectivo;
+        std::cout << "\n    " << e.nit << " \t " << e.total << "   \t" << e.acciones << "   \t     " << e.bonos
+                  << "  \t" << e.bienes << "  \t" << e.efectivo;
         fixedDecimals(2);
         std::cout << "    \t" << e.pAcciones << "   \t   " << e.pBonos << "\t     " << e.pBienes << "  \t"
                   << e.pEfectivo;

@@ -17,9 +17,9 @@ void readLiquidityData(Liquidez liq[])
                                "\n\tError. Digite tres últimos dígitos del nit: ");
         e.activos = readField<int>("\n\tDigite valor de activos corrientes: ", isPositive,
                                    "\n\tError. Digite valor de activos corrientes: ");
-        e.inventarios = readField<int>("\n\tIngrese valor de inventarios: ",
-                                       [&e](int v) { return v > 0 && v < e.activos; },
-                                       "\n\tError. Ingrese valor de inventarios: ");
+        e.inventarios = readField<int>(
+            "\n\tIngrese valor de inventarios: ", [&e](int v) { return v > 0 && v < e.activos; },
+            "\n\tError. Ingrese valor de inventarios: ");
         e.pasivos = readField<int>("\n\tDigite valor de pasivos corrientes: ", isPositive,
                                    "\n\tError. Digite valor de pasivos corrientes: ");
         e.capitalNeto = e.activos - e.pasivos;
@@ -35,12 +35,27 @@ void printLiquidityReport(const Liquidez liq[])
               << "\n\t\t\t\t            valores en millones de pesos           "
               << "\n\t\t\t\t---------------------------------------------------" << std::endl
               << std::endl;
-    std::cout << "\n\tNit\t" << " Activos  \t" << " Valor de  \t" << " Pasivos  \t" << " Capital de \t" << "  Razón  \t"
+    std::cout << "\n\tNit\t"
+              << " Activos  \t"
+              << " Valor de  \t"
+              << " Pasivos  \t"
+              << " Capital de \t"
+              << "  Razón  \t"
               << "Prueba de";
-    std::cout << "\n\t(3)\t" << "Corrientes\t" << "Inventarios\t" << "Corrientes\t" << "trabajo neto\t"
-              << "Corriente\t" << "  ácido  ";
-    std::cout << "\n\t---\t" << "----------\t" << "-----------\t" << "----------\t" << "------------\t"
-              << "---------\t" << "---------";
+    std::cout << "\n\t(3)\t"
+              << "Corrientes\t"
+              << "Inventarios\t"
+              << "Corrientes\t"
+              << "trabajo neto\t"
+              << "Corriente\t"
+              << "  ácido  ";
+    std::cout << "\n\t---\t"
+              << "----------\t"
+              << "-----------\t"
+              << "----------\t"
+              << "------------\t"
+              << "---------\t"
+              << "---------";
     for (int i = 0; i < numEmpresas; ++i) {
         const Liquidez& e = liq[i];
         std::cout << "\n\t" << e.nit << "\t" << e.activos << "\t\t" << e.inventarios << "\t\t" << e.pasivos << "\t\t"

@@ -69,9 +69,9 @@ void readCredits(Pago pag[])
         p.periodos = readField<int>(
             "\n\tIngrese número de periodos mensuales: ", [&p](int v) { return isValidPeriods(p.tasa, v); },
             "\n\tError. Ingrese número de periodos mensuales: ");
-        p.valor = readField<int>("\n\tDigite valor del crédito: ",
-                                 [&p](int v) { return isValidAmount(p.tasa, p.periodos, v); },
-                                 "\n\tError. Digite valor del crédito: ");
+        p.valor = readField<int>(
+            "\n\tDigite valor del crédito: ", [&p](int v) { return isValidAmount(p.tasa, p.periodos, v); },
+            "\n\tError. Digite valor del crédito: ");
         p.pago = monthlyPayment(p.tasa, p.periodos, p.valor);
     }
 }
@@ -81,10 +81,24 @@ void printCreditReport(const Pago pag[])
     std::cout << "\n\t\t\t\tDatos del crédito de los usuarios o clientes"
               << "\n\t\t\t\t--------------------------------------------" << std::endl
               << std::endl;
-    std::cout << "\n   Nit     " << "   Apellidos   \t" << "Género\t" << "Edad\t" << "Fecha crédito\t" << "Interés\t"
-              << "  Periodos     " << "  Crédito \t" << "  Pago  ";
-    std::cout << "\n   ----    " << "---------------\t" << "------\t" << "----\t" << "-------------\t" << "-------\t"
-              << "  --------     " << "----------\t" << "--------";
+    std::cout << "\n   Nit     "
+              << "   Apellidos   \t"
+              << "Género\t"
+              << "Edad\t"
+              << "Fecha crédito\t"
+              << "Interés\t"
+              << "  Periodos     "
+              << "  Crédito \t"
+              << "  Pago  ";
+    std::cout << "\n   ----    "
+              << "---------------\t"
+              << "------\t"
+              << "----\t"
+              << "-------------\t"
+              << "-------\t"
+              << "  --------     "
+              << "----------\t"
+              << "--------";
     for (int i = 0; i < numPagos; ++i) {
         const Pago& p = pag[i];
         std::cout << "\n   " << p.nit << "    " << p.apellidos << "  \t" << p.genero << "\t" << p.edad << "\t" << p.dia

@@ -40,8 +40,16 @@ void printProfitabilityReport(const Proyecto pro[])
     Extremes<float, std::string> rentable{0.0f, 10.0f};
     std::cout << "\n\n\t\tDatos y resultados de proyectos en millones"
               << "\n\t\t-------------------------------------------\n";
-    std::cout << "\n\tCódigo\t\t" << " Costo \t\t" << "Ingreso\t\t" << "Beneficio\t" << "Rentabilidad\t";
-    std::cout << "\n\t------\t\t" << "-------\t\t" << "-------\t\t" << "---------\t" << "------------\t";
+    std::cout << "\n\tCódigo\t\t"
+              << " Costo \t\t"
+              << "Ingreso\t\t"
+              << "Beneficio\t"
+              << "Rentabilidad\t";
+    std::cout << "\n\t------\t\t"
+              << "-------\t\t"
+              << "-------\t\t"
+              << "---------\t"
+              << "------------\t";
     for (int i = 0; i < numProyectos; ++i) {
         const Proyecto& p = pro[i];
         std::cout << "\n\t" << p.codigo << "\t\t" << p.costo << "\t\t" << p.ingreso << "\t\t" << p.beneficio << "\t";
@@ -50,8 +58,8 @@ void printProfitabilityReport(const Proyecto pro[])
         endRow();
         rentable.test(p.rentabilidad, p.codigo);
     }
-    printExtreme("\n\tEl código del proyecto más rentable es: ", rentable.idMayor, " con ",
-                 percentage(rentable.mayor), "%");
+    printExtreme("\n\tEl código del proyecto más rentable es: ", rentable.idMayor, " con ", percentage(rentable.mayor),
+                 "%");
     waitMs(500);
     printExtreme("\n\tEl código del proyecto menos rentable es: ", rentable.idMenor, " con ",
                  percentage(rentable.menor), "%");

@@ -45,8 +45,8 @@ void readSellers(Vendedor ven[])
                                 "\n\tError. Ingrese año fecha de ingreso: ");
         v.edad = readField<int>("\n\tDigite edad: ", isPositive, "\n\tError. Digite edad: ");
         v.basico = readField<int>("\n\tIngrese básico: ", isPositive, "\n\tError. Ingrese básico: ");
-        v.ventas = readField<int>("\n\tIngrese venta: ", [&v](int x) { return isPayableSales(v.basico, x); },
-                                  "\n\tError. Ingrese venta: ");
+        v.ventas = readField<int>(
+            "\n\tIngrese venta: ", [&v](int x) { return isPayableSales(v.basico, x); }, "\n\tError. Ingrese venta: ");
         v.bonifica = salesBonus(v.ventas);
         v.sueldo = static_cast<int>(accruedSalary(v.basico, v.ventas));
         v.seguridad = socialSecurity(v.sueldo);
@@ -57,10 +57,26 @@ void readSellers(Vendedor ven[])
 void printPayrollReport(const Vendedor ven[])
 {
     std::cout << std::endl << std::endl;
-    std::cout << "\n  Código  " << "   Nombre    " << "  Ingreso    " << "Edad  " << "Básico    " << " Ventas \t"
-              << "Bonifica    " << "Sueldo    " << "Seguridad  " << "  Neto  ";
-    std::cout << "\n  ------  " << "------------ " << "----------   " << "----  " << "------    " << "--------\t"
-              << "--------    " << "-------   " << "---------  " << "--------";
+    std::cout << "\n  Código  "
+              << "   Nombre    "
+              << "  Ingreso    "
+              << "Edad  "
+              << "Básico    "
+              << " Ventas \t"
+              << "Bonifica    "
+              << "Sueldo    "
+              << "Seguridad  "
+              << "  Neto  ";
+    std::cout << "\n  ------  "
+              << "------------ "
+              << "----------   "
+              << "----  "
+              << "------    "
+              << "--------\t"
+              << "--------    "
+              << "-------   "
+              << "---------  "
+              << "--------";
     for (int i = 0; i < numVendedores; ++i) {
         const Vendedor& v = ven[i];
         std::cout << "\n   " << v.codigo << "    " << v.nombre << "\t" << v.dia << "/" << v.mes << "/" << v.anio

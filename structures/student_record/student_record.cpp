@@ -55,11 +55,29 @@ void printGradeReport(const Estudiante est[])
     std::cout << "\n\tReporte de notas de la asignatura:  " << asignatura
               << "\n\t-------------------------------------------------" << std::endl
               << std::endl;
-    std::cout << "\n  Código  " << "   Nombre    " << "Edad\t" << "Nota1\t" << "Nota2\t" << "Nota3\t" << "Nota \t"
+    std::cout << "\n  Código  "
+              << "   Nombre    "
+              << "Edad\t"
+              << "Nota1\t"
+              << "Nota2\t"
+              << "Nota3\t"
+              << "Nota \t"
               << " Valora  ";
-    std::cout << "\n  Cédula  " << " Estudiante  " << "Años\t" << " 25% \t" << " 35% \t" << " 40% \t" << "Final\t"
+    std::cout << "\n  Cédula  "
+              << " Estudiante  "
+              << "Años\t"
+              << " 25% \t"
+              << " 35% \t"
+              << " 40% \t"
+              << "Final\t"
               << " Estado  ";
-    std::cout << "\n  ------  " << "------------ " << "----\t" << "-----\t" << "-----\t" << "-----\t" << "-----\t"
+    std::cout << "\n  ------  "
+              << "------------ "
+              << "----\t"
+              << "-----\t"
+              << "-----\t"
+              << "-----\t"
+              << "-----\t"
               << "---------";
     for (int i = 0; i < numEstudiantes; ++i) {
         const Estudiante& e = est[i];

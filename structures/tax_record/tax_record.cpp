@@ -58,9 +58,9 @@ void readFiscalData(Fiscal fis[])
         f.capital = readText("\n\tDigite la capital: ");
         f.ingresoFiscal = readField<float>("\n\tDigite % ingresos fiscales totales: ", overZeroUpTo(100),
                                            "\n\tError. Digite % ingresos fiscales totales: ");
-        f.impuestoBienes = readField<float>("\n\tIngrese % impuestos de bienes y servicios: ",
-                                            zeroUpTo(roomAfter(f.ingresoFiscal)),
-                                            "\n\tError. Ingrese % impuestos de bienes y servicios: ");
+        f.impuestoBienes =
+            readField<float>("\n\tIngrese % impuestos de bienes y servicios: ", zeroUpTo(roomAfter(f.ingresoFiscal)),
+                             "\n\tError. Ingrese % impuestos de bienes y servicios: ");
         f.impuestoRenta = readIncomeTax(roomAfter(f.ingresoFiscal, f.impuestoBienes));
         f.seguridadSocial = readField<float>("\n\tIngrese % contribuciones a la seguridad social: ",
                                              zeroUpTo(roomAfter(f.ingresoFiscal, f.impuestoBienes, f.impuestoRenta)),
@@ -74,12 +74,27 @@ void printFiscalReport(const Fiscal fis[])
     float suma = 0.0f;
     std::cout << "\n\n\t\t\t\tDatos y resultados de la estructura fiscal como %PIB"
               << "\n\t\t\t\t----------------------------------------------------\n";
-    std::cout << "\n\tNro.\t" << "  Nombre  \t" << "  Capital \t" << "Ingreso\t" << "Impuesto bienes\t"
-              << "Impuesto renta\t" << " Contribución a \t";
-    std::cout << "\n\tItem\t" << " del país \t" << " del país \t" << "Fiscal \t" << "  y servicios  \t"
-              << "  y ganancias \t" << "seguridad social\t";
-    std::cout << "\n\t----\t" << "----------\t" << "----------\t" << "-------\t" << "---------------\t"
-              << "--------------\t" << "------------------";
+    std::cout << "\n\tNro.\t"
+              << "  Nombre  \t"
+              << "  Capital \t"
+              << "Ingreso\t"
+              << "Impuesto bienes\t"
+              << "Impuesto renta\t"
+              << " Contribución a \t";
+    std::cout << "\n\tItem\t"
+              << " del país \t"
+              << " del país \t"
+              << "Fiscal \t"
+              << "  y servicios  \t"
+              << "  y ganancias \t"
+              << "seguridad social\t";
+    std::cout << "\n\t----\t"
+              << "----------\t"
+              << "----------\t"
+              << "-------\t"
+              << "---------------\t"
+              << "--------------\t"
+              << "------------------";
     for (int i = 0; i < numPaises; ++i) {
         const Fiscal& f = fis[i];
         std::cout << "\n\t" << i + 1 << "\t" << f.pais << "   \t" << f.capital << "    \t";

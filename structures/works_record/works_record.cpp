@@ -37,20 +37,20 @@ void readWorksProjects(Obra obr[])
     for (int i = 0; i < numObras; ++i) {
         Obra& o = obr[i];
         recordHeading("\n\tDatos del proyecto de obra:\t", i);
-        o.codigo = readTextWhile("\n\tDigite código del proyecto: ", notEmpty,
-                                 "\n\tError. Digite código del proyecto: ");
-        o.nombre = readTextWhile("\n\tIngrese nombre del proyecto: ", notEmpty,
-                                 "\n\tError. Ingrese nombre del proyecto: ");
+        o.codigo =
+            readTextWhile("\n\tDigite código del proyecto: ", notEmpty, "\n\tError. Digite código del proyecto: ");
+        o.nombre =
+            readTextWhile("\n\tIngrese nombre del proyecto: ", notEmpty, "\n\tError. Ingrese nombre del proyecto: ");
         o.mes = readField<int>("\n\tDigite número del mes fecha de inicio: ", inRange<1, 12>,
                                "\n\tError. Digite número del mes fecha de inicio: ");
         o.anio = readField<int>("\n\tIngrese año fecha de inicio: ", isAfter2020,
                                 "\n\tError. Ingrese año fecha de inicio: ");
-        o.diseno = readField<float>("\n\tDigite tiempo en meses para la fase de diseño o ingeniería: ",
-                                    isPositiveMonths,
-                                    "\n\tError. Digite tiempo en meses para la fase de diseño o ingeniería: ");
-        o.construccion = readField<float>("\n\tIngrese tiempo en meses para la fase de construcción: ",
-                                          isPositiveMonths,
-                                          "\n\tError. Ingrese tiempo en meses para la fase de construcción: ");
+        o.diseno =
+            readField<float>("\n\tDigite tiempo en meses para la fase de diseño o ingeniería: ", isPositiveMonths,
+                             "\n\tError. Digite tiempo en meses para la fase de diseño o ingeniería: ");
+        o.construccion =
+            readField<float>("\n\tIngrese tiempo en meses para la fase de construcción: ", isPositiveMonths,
+                             "\n\tError. Ingrese tiempo en meses para la fase de construcción: ");
         o.operacion = readField<float>("\n\tDigite tiempo en meses para la fase de operación: ", isPositiveMonths,
                                        "\n\tError. Digite tiempo en meses para la fase de operación: ");
         o.abandono = readField<float>("\n\tIngrese tiempo en meses para la fase de abandono: ", isPositiveMonths,
@@ -65,10 +65,22 @@ void printDurationReport(const Obra obr[])
     std::cout << "\n\t\t\t\tDuración en meses de las fases de proyectos de obra"
               << "\n\t\t\t\t---------------------------------------------------" << std::endl
               << std::endl;
-    std::cout << "\n   Código    " << "   Proyecto    \t" << "Fecha inicio\t" << "Diseño\t" << "  Construcción\t"
-              << "  Operación\t" << "Abandono    " << " Total ";
-    std::cout << "\n   ------    " << "-------------- \t" << "------------\t" << "------\t" << "  ------------\t"
-              << "  ---------\t" << "--------    " << "-------";
+    std::cout << "\n   Código    "
+              << "   Proyecto    \t"
+              << "Fecha inicio\t"
+              << "Diseño\t"
+              << "  Construcción\t"
+              << "  Operación\t"
+              << "Abandono    "
+              << " Total ";
+    std::cout << "\n   ------    "
+              << "-------------- \t"
+              << "------------\t"
+              << "------\t"
+              << "  ------------\t"
+              << "  ---------\t"
+              << "--------    "
+              << "-------";
     for (int i = 0; i < numObras; ++i) {
         const Obra& o = obr[i];
         std::cout << "\n   " << o.codigo << "     " << o.nombre << " \t" << o.mes << "/" << o.anio << "    \t";
