@@ -15,6 +15,14 @@ void printTitle(const char* title, int hyphens)
     waitMs(500);
 }
 
+void printRuledHeading(const char* heading, int hyphens)
+{
+    std::cout << std::endl;
+    printRule(hyphens);
+    std::cout << heading;
+    printRule(hyphens);
+}
+
 void closeProgram()
 {
     std::cout << std::endl << std::endl << "\t";
@@ -24,6 +32,16 @@ void closeProgram()
 bool dimensionFits(int value)
 {
     return value > 0 && value <= maxDimension;
+}
+
+void keepExtremes(int valor, int& menor, int& mayor)
+{
+    if (valor < menor) {
+        menor = valor;
+    }
+    if (valor > mayor) {
+        mayor = valor;
+    }
 }
 
 void printPlainMatrix(const Matriz25& maba, int n, int m)

@@ -4,6 +4,7 @@
 #include "console.hpp"
 
 #include <iostream>
+#include <string>
 
 // Largest number of rows and of columns of the random matrices.
 constexpr int maxDimension = 25;
@@ -15,6 +16,9 @@ void printRule(int hyphens);
 
 // The title, its rule with a line end after it, and 500 ms.
 void printTitle(const char* title, int hyphens);
+
+// A line end, then the heading between two rules.
+void printRuledHeading(const char* heading, int hyphens);
 
 // Two line ends, a tab and the pause for a key: the end of every program.
 void closeProgram();
@@ -37,6 +41,38 @@ T readAfterWait(const char* prompt, Rule rule, const char* error, unsigned waitB
     }
     return value;
 }
+
+// The processing cycle: each pass clears the window, sets the colours and
+// runs `pass`, which prints the line ends before the repeat question; a
+// pass that returns false ends the program at once, without the question
+// or the pause.
+template <class Pass>
+int runCycle(const char* question, Pass pass)
+{
+    selectLocale();
+    std::string seguir = "S";
+    while (keepGoing(seguir)) {
+        clearScreen();
+        setColours();
+        if (!pass()) {
+            return 0;
+        }
+        askRepeat(question, 500, 200, seguir);
+    }
+    closeProgram();
+    return 0;
+}
+
+// The label, the value and 500 ms.
+template <class T>
+void printPaced(const char* label, T value)
+{
+    std::cout << label << value;
+    waitMs(500);
+}
+
+// `valor` becomes the least when below it and the greatest when above it.
+void keepExtremes(int valor, int& menor, int& mayor);
 
 // The first `n` rows and `m` columns, one row a line, each element
 // followed by a tab and 500 ms.

@@ -26,6 +26,15 @@ def answer(text):
     return "«" + text + "»\n"
 
 
+def asked(prompt, error, tries):
+    """A prompt with 500 ms before each read: the first answer, then the
+    error text before each further one."""
+    s = prompt + "[wait 500]" + answer(tries[0])
+    for t in tries[1:]:
+        s += error + "[wait 500]" + answer(t)
+    return s
+
+
 def run(program, expected):
     """Runs the program on the answers of `expected`; returns its screen."""
     typed = re.findall("«(.*?)»", expected)

@@ -125,18 +125,12 @@ void averageColumns(const std::int64_t sumas[6], int n, float promedios[6])
 
 int runInventoryMatrix()
 {
-    selectLocale();
-    std::string seguir = "S";
     Registro regin;
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
+    return runCycle("\n\tDesea operar otro registro: S o  N\t", [&regin] {
         std::cout << std::endl;
         printTitle(title, 47);
         processRegister(regin);
         std::cout << std::endl << std::endl;
-        askRepeat("\n\tDesea operar otro registro: S o  N\t", 500, 200, seguir);
-    }
-    closeProgram();
-    return 0;
+        return true;
+    });
 }

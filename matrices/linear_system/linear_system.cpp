@@ -48,12 +48,6 @@ void showSystem(const Sistema& s)
     std::cout << std::endl << std::endl;
 }
 
-void printPaced(const char* label, float value)
-{
-    std::cout << label << value;
-    waitMs(500);
-}
-
 float printDeterminant(const char* label, const Matriz3& matriz)
 {
     const float valor = determinant3x3(matriz);
@@ -109,21 +103,15 @@ void replaceColumn(Matriz3& matriz, int columna, const float tein[3])
 
 int runLinearSystem()
 {
-    selectLocale();
-    std::string seguir = "S";
     Sistema sistema;
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
+    return runCycle("\n\tDesea procesar otro sistema lineal de ecuaciones 3 x 3: S o  N\t", [&sistema] {
         std::cout << std::endl;
         printTitle(title, 61);
         std::cout << std::endl << std::endl;
         if (!processSystem(sistema)) {
-            return 0;
+            return false;
         }
         std::cout << std::endl << std::endl;
-        askRepeat("\n\tDesea procesar otro sistema lineal de ecuaciones 3 x 3: S o  N\t", 500, 200, seguir);
-    }
-    closeProgram();
-    return 0;
+        return true;
+    });
 }

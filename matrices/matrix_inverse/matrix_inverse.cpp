@@ -153,18 +153,12 @@ bool showsAsZero(float p)
 
 int runMatrixInverse()
 {
-    selectLocale();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
+    return runCycle("\n\tDesea obtener otra matriz inversa: S o  N\t", [] {
         std::cout << std::endl;
         printTitle(title, 60);
         std::cout << std::endl << std::endl;
         processMatrix();
         std::cout << std::endl << std::endl;
-        askRepeat("\n\tDesea obtener otra matriz inversa: S o  N\t", 500, 200, seguir);
-    }
-    closeProgram();
-    return 0;
+        return true;
+    });
 }

@@ -44,27 +44,16 @@ void printMarkedMatrix(const Matriz25& maba, int n, int m, int num)
     }
 }
 
-void printResult(const char* label, int value)
-{
-    std::cout << label << value;
-    waitMs(500);
-}
-
 void printStatistics(int n, int m, const Estadistica& est)
 {
-    std::cout << std::endl;
-    printRule(68);
-    std::cout << "\n\tEstadísticas de la matriz base generada respecto al número ingresado";
-    printRule(68);
-    printResult("\n\tTotal elementos generados en la matriz:\t\t\t   ", n * m);
-    printResult("\n\tTotal elementos generados mayor al valor ingresado:\t   ", est.cantidad);
-    printResult("\n\tMenor elemento de la matriz mayor al valor ingresado\t   ", est.menor);
-    printResult("\n\tMayor elemento de la matriz respecto al valor ingresado\t   ", est.mayor);
-    printResult("\n\tTotal de la matriz respecto al valor ingresado:\t\t   ", est.total);
-    const float promedio = averageOf(est);
-    std::cout << "\n\tPromedio de la matriz respecto al valor ingresado:\t   " << std::fixed << std::setprecision(2)
-              << promedio;
-    waitMs(500);
+    printRuledHeading("\n\tEstadísticas de la matriz base generada respecto al número ingresado", 68);
+    printPaced("\n\tTotal elementos generados en la matriz:\t\t\t   ", n * m);
+    printPaced("\n\tTotal elementos generados mayor al valor ingresado:\t   ", est.cantidad);
+    printPaced("\n\tMenor elemento de la matriz mayor al valor ingresado\t   ", est.menor);
+    printPaced("\n\tMayor elemento de la matriz respecto al valor ingresado\t   ", est.mayor);
+    printPaced("\n\tTotal de la matriz respecto al valor ingresado:\t\t   ", est.total);
+    std::cout << std::fixed << std::setprecision(2);
+    printPaced("\n\tPromedio de la matriz respecto al valor ingresado:\t   ", averageOf(est));
     printRule(68);
 }
 
@@ -102,12 +91,7 @@ Estadistica gatherStatistics(const Matriz25& maba, int n, int m, int num)
             if (valor > num) {
                 ++est.cantidad;
                 est.total += valor;
-                if (valor < est.menor) {
-                    est.menor = valor;
-                }
-                if (valor > est.mayor) {
-                    est.mayor = valor;
-                }
+                keepExtremes(valor, est.menor, est.mayor);
             }
         }
     }
@@ -124,18 +108,12 @@ float averageOf(const Estadistica& est)
 
 int runMatrixStats()
 {
-    selectLocale();
-    std::string seguir = "S";
     Matriz25 maba;
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
+    return runCycle("\n\tDesea procesar otra matriz: S o  N\t", [&maba] {
         printTitle(title, 48);
         seedRandom();
         processMatrix(maba);
         std::cout << std::endl;
-        askRepeat("\n\tDesea procesar otra matriz: S o  N\t", 500, 200, seguir);
-    }
-    closeProgram();
-    return 0;
+        return true;
+    });
 }

@@ -10,17 +10,13 @@ constexpr const char* title = "\n\tPrograma que calcula estadísticas de una mat
 template <class T>
 void printResult(const char* label, T value)
 {
-    std::cout << label << value;
-    waitMs(500);
+    printPaced(label, value);
     printRule(44);
 }
 
 void printStatistics(int n, int m, const Estadistica& est, float promedio)
 {
-    std::cout << std::endl;
-    printRule(44);
-    std::cout << "\n\tEstadísticas de la matriz de números impares";
-    printRule(44);
+    printRuledHeading("\n\tEstadísticas de la matriz de números impares", 44);
     printResult("\n\tTotal números generados \t", n * m);
     printResult("\n\tMenor valor de la matriz\t", est.menor);
     printResult("\n\tMayor valor de la matriz\t", est.mayor);
@@ -61,12 +57,7 @@ Estadistica fillOddMatrix(Matriz25& maba, int n, int m)
         for (int j = 0; j < m; ++j) {
             const int valor = nextOdd();
             maba[i][j] = valor;
-            if (valor < est.menor) {
-                est.menor = valor;
-            }
-            if (valor > est.mayor) {
-                est.mayor = valor;
-            }
+            keepExtremes(valor, est.menor, est.mayor);
             est.suma += valor;
         }
     }
@@ -75,19 +66,13 @@ Estadistica fillOddMatrix(Matriz25& maba, int n, int m)
 
 int runOddMatrixStats()
 {
-    selectLocale();
-    std::string seguir = "S";
     Matriz25 maba;
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
+    return runCycle("\n\tDesea procesar otra matriz: S o  N\t", [&maba] {
         std::cout << std::endl;
         printTitle(title, 67);
         seedRandom();
         processMatrix(maba);
         std::cout << std::endl;
-        askRepeat("\n\tDesea procesar otra matriz: S o  N\t", 500, 200, seguir);
-    }
-    closeProgram();
-    return 0;
+        return true;
+    });
 }

@@ -44,21 +44,15 @@ void fillPrimeMatrix(Matriz25& maba, int n, int m, const int vepri[primos])
 
 int runPrimeMatrix()
 {
-    selectLocale();
-    std::string seguir = "S";
     Matriz25 maba;
     int vepri[primos];
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
+    return runCycle("\n\tDesea generar otra matriz: S o  N\t", [&maba, &vepri] {
         std::cout << std::endl;
         printTitle(title, 55);
         seedRandom();
         setPrimes(vepri);
         processMatrix(maba, vepri);
         std::cout << std::endl << std::endl;
-        askRepeat("\n\tDesea generar otra matriz: S o  N\t", 500, 200, seguir);
-    }
-    closeProgram();
-    return 0;
+        return true;
+    });
 }

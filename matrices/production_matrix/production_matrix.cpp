@@ -95,18 +95,12 @@ void computeStatistics(Produccion& prod)
 
 int runProductionMatrix()
 {
-    selectLocale();
-    std::string seguir = "S";
     Produccion prod;
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
+    return runCycle("\n\tDesea operar otro registro de producción: S o  N\t", [&prod] {
         std::cout << std::endl;
         printTitle(title, 47);
         processRegister(prod);
         std::cout << std::endl << std::endl;
-        askRepeat("\n\tDesea operar otro registro de producción: S o  N\t", 500, 200, seguir);
-    }
-    closeProgram();
-    return 0;
+        return true;
+    });
 }

@@ -179,12 +179,8 @@ void sortRunoff(float mo[candidatos], std::string nc[candidatos])
 
 int runVotingMatrix()
 {
-    selectLocale();
-    std::string seguir = "S";
     Registro vota;
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
+    return runCycle("\n\tDesea operar otro registro de votación: S o  N\t", [&vota] {
         std::cout << std::endl;
         printTitle(title, 45);
         for (auto& celda : vota[filaTotal]) {
@@ -192,8 +188,6 @@ int runVotingMatrix()
         }
         processRegister(vota);
         std::cout << std::endl << std::endl;
-        askRepeat("\n\tDesea operar otro registro de votación: S o  N\t", 500, 200, seguir);
-    }
-    closeProgram();
-    return 0;
+        return true;
+    });
 }

@@ -9,7 +9,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-from screen_check import answer, f32, fail, matrices, rule, run, same_screen  # noqa: E402
+from screen_check import answer, asked, f32, fail, matrices, rule, run, same_screen  # noqa: E402
 
 OPENING = "\n\tMatriz base generada" + rule(20) + "\n"
 CYCLES = [(["0 5", "26 3", "abc", "3 26", "3 4"], (3, 4), ["0", "100", "50"], "S"),
@@ -26,13 +26,11 @@ def statistics(maba, num):
 def cycle(dims, refs, maba, reply):
     num = int(refs[-1])
     s = "[cls][colour]" + "\n\tPrograma que calcula estadísticas de una matriz!" + rule(48) + "\n[wait 500][seed]"
-    s += "\n\tDigite las dimensiones fila y columna de la matriz: [wait 500]" + answer(dims[0])
-    for d in dims[1:]:
-        s += "\n\tError. Digite las dimensiones fila y columna de la matriz: [wait 500]" + answer(d)
+    s += asked("\n\tDigite las dimensiones fila y columna de la matriz: ",
+               "\n\tError. Digite las dimensiones fila y columna de la matriz: ", dims)
     s += "\n\tGenerando la matriz base..." + "\n"
-    s += "\n\tIngrese número de referencia < 100 para buscar en la matriz: [wait 500]" + answer(refs[0])
-    for r in refs[1:]:
-        s += "\n\tError. Ingrese número de referencia < 100 para buscar en la matriz: [wait 500]" + answer(r)
+    s += asked("\n\tIngrese número de referencia < 100 para buscar en la matriz: ",
+               "\n\tError. Ingrese número de referencia < 100 para buscar en la matriz: ", refs)
     s += OPENING
     for row in maba:
         s += "\n\t" + "".join((f"({v})" if v > num else str(v)) + "\t[wait 500]" for v in row)

@@ -7,17 +7,15 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-from screen_check import answer, f32, fail, matrices, rule, run, same_screen  # noqa: E402
+from screen_check import answer, asked, f32, fail, matrices, rule, run, same_screen  # noqa: E402
 
 OPENING = "\n\tImprimir la matriz de números impares\n"
 CYCLES = [(["0", "26", "x", "25"], ["26", "0", "25"], "S"), (["1"], ["1"], "N")]
 
 
 def dimension(which, tries):
-    s = f"\n\tIngrese la dimensión {which} de la matriz base:  [wait 500]" + answer(tries[0])
-    for t in tries[1:]:
-        s += f"\n\tError. la dimensión {which} de la matriz base:  [wait 500]" + answer(t)
-    return s
+    return asked(f"\n\tIngrese la dimensión {which} de la matriz base:  ",
+                 f"\n\tError. la dimensión {which} de la matriz base:  ", tries)
 
 
 def cycle(rows, cols, maba, reply):

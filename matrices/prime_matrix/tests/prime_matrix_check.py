@@ -7,7 +7,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-from screen_check import answer, fail, matrices, rule, run, same_screen  # noqa: E402
+from screen_check import answer, asked, fail, matrices, rule, run, same_screen  # noqa: E402
 
 PRIMES = [2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47]
 OPENING = "\n\tImprimir la matriz base" + rule(23) + "\n\n"
@@ -15,10 +15,8 @@ CYCLES = [(["26", "0", "abc", "25"], ["0", "26", "25"], "S"), (["2"], ["3"], "N"
 
 
 def dimension(which, tries):
-    s = f"\n\tIngrese la dimensión {which} de la matriz base:  [wait 500]" + answer(tries[0])
-    for t in tries[1:]:
-        s += f"\n\tError. Ingrese la dimensión {which} de la matriz base:  [wait 500]" + answer(t)
-    return s
+    return asked(f"\n\tIngrese la dimensión {which} de la matriz base:  ",
+                 f"\n\tError. Ingrese la dimensión {which} de la matriz base:  ", tries)
 
 
 def cycle(rows, cols, maba, reply):
