@@ -1,0 +1,22 @@
+#include "array_tools.hpp"
+
+void printRule(int hyphens)
+{
+    std::cout << "\n\t" << std::string(static_cast<std::size_t>(hyphens), '-');
+}
+
+void addValue(Estadistica& est, int valor)
+{
+    est.suma += valor;
+    if (valor < est.menor) {
+        est.menor = valor;
+    }
+    if (valor > est.mayor) {
+        est.mayor = valor;
+    }
+}
+
+float averageOf(const Estadistica& est, int cantidad)
+{
+    return static_cast<float>(static_cast<double>(est.suma) / static_cast<double>(cantidad));
+}

@@ -1,0 +1,6 @@
+#include "free_fall.hpp"
+
+int main()
+{
+    return runFreeFall();
+}

@@ -1,0 +1,6 @@
+#include "stopping_distance.hpp"
+
+int main()
+{
+    return runStoppingDistance();
+}

@@ -1,0 +1,6 @@
+#include "thermo_first_law.hpp"
+
+int main()
+{
+    return runThermoFirstLaw();
+}

@@ -1,0 +1,6 @@
+#include "vector_math.hpp"
+
+int main()
+{
+    return runVectorMath();
+}

@@ -1,0 +1,6 @@
+#include "vector_shift.hpp"
+
+int main()
+{
+    return runVectorShift();
+}
