@@ -152,4 +152,16 @@ bool unreadable(const char* fileName)
     return !in.is_open();
 }
 
+std::string keptWord(const char* prompt, const std::string& current)
+{
+    std::cout << prompt;
+    const std::string word = readWord();
+    return word == "f" || word == "F" ? current : word;
+}
+
+int keptShare(const char* prompt, const char* error, int current, long long room)
+{
+    return keptFirstZero(prompt, [room](int v) { return v >= 0 && v <= room; }, error, current, true);
+}
+
 } // namespace record_frame

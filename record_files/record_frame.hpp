@@ -6,6 +6,7 @@
 
 #include "console.hpp"
 
+#include <climits>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -13,6 +14,16 @@
 namespace record_frame {
 
 enum class Operation { List, Search, Modify, Delete, Add };
+
+namespace detail {
+inline Operation running = Operation::List;
+}
+
+// The operation that is running (some show blocks differ in search).
+inline Operation currentOperation()
+{
+    return detail::running;
+}
 
 // One manager's record and literals. The record itself is the manager's
 // current-record buffer (its globals); these functions read, write and show
@@ -153,6 +164,7 @@ void opening(const char* titles)
 template <class Key>
 void listRecords(const RecordFile<Key>& file)
 {
+    detail::running = Operation::List;
     opening<Key>(file.listOpening);
     std::ifstream in(file.fileName);
     if (!in.is_open()) {
@@ -187,6 +199,7 @@ bool findAndShow(const RecordFile<Key>& file, const Key& cod, const char* before
 template <class Key>
 void searchRecord(const RecordFile<Key>& file)
 {
+    detail::running = Operation::Search;
     opening<Key>(file.searchOpening);
     const Key cod = file.readKey(Operation::Search);
     if (!findAndShow(file, cod, "")) {
@@ -197,6 +210,7 @@ void searchRecord(const RecordFile<Key>& file)
 template <class Key>
 void addRecord(const RecordFile<Key>& file)
 {
+    detail::running = Operation::Add;
     opening<Key>(file.addOpening);
     const Key cod = file.readKey(Operation::Add);
     if (findAndShow(file, cod, file.duplicateText)) {
@@ -222,6 +236,7 @@ void addRecord(const RecordFile<Key>& file)
 template <class Key, class Change>
 void rewriteRecords(const RecordFile<Key>& file, Operation operation, const char* titles, Change change)
 {
+    detail::running = operation;
     opening<Key>(titles);
     DirectoryLock lock;
     if (!readsCompletely(file)) {
@@ -273,6 +288,91 @@ void modifyRecord(const RecordFile<Key>& file)
         file.askChanges();
         return true;
     });
+}
+
+// The key prompts of the four keyed operations.
+struct KeyPrompts {
+    const char* search;
+    const char* modify;
+    const char* remove;
+    const char* add;
+};
+
+inline const char* keyPrompt(const KeyPrompts& prompts, Operation operation)
+{
+    switch (operation) {
+    case Operation::Search: return prompts.search;
+    case Operation::Modify: return prompts.modify;
+    case Operation::Delete: return prompts.remove;
+    default: return prompts.add;
+    }
+}
+
+// A word key: its prompt, then one word, untested.
+inline std::string readWordKey(const KeyPrompts& prompts, Operation operation)
+{
+    std::cout << keyPrompt(prompts, operation);
+    return readWord();
+}
+
+// One field line of a show block, then its wait (0: none).
+template <class T>
+void showField(const char* label, const T& value, unsigned wait = 200)
+{
+    std::cout << label << value;
+    if (wait > 0) {
+        waitMs(wait);
+    }
+}
+
+// Answers of modify.
+
+// A word: "f" or "F" keeps `current`.
+std::string keptWord(const char* prompt, const std::string& current);
+
+// A number asked again while it breaks `rule` (which 0 passes); then a 0
+// takes `current`, untested.
+template <class T, class Rule>
+T keptAfterTest(const char* prompt, Rule rule, const char* error, T current)
+{
+    const T value = readValidated<T>(prompt, rule, error, 0);
+    return value == 0 ? current : value;
+}
+
+// A number whose first answer 0 takes `current` at once, untested. Any other
+// answer is tested; a 0 read after the error text stands for `current` and is
+// tested like a typed value. With `keepBroken`, a `current` that breaks the
+// rule is kept untested by that 0 instead (no answer could leave the loop).
+template <class Rule>
+int keptFirstZero(const char* prompt, Rule rule, const char* error, int current, bool keepBroken)
+{
+    std::cout << prompt;
+    int value = 0;
+    bool read = readNumber(value);
+    if (read && value == 0) {
+        return current;
+    }
+    while (!read || !rule(value)) {
+        std::cout << error;
+        read = readNumber(value);
+        if (read && value == 0) {
+            if (keepBroken && !rule(current)) {
+                return current;
+            }
+            value = current;
+        }
+    }
+    return value;
+}
+
+// A share limited to 0..room, where room is what the total and the shares
+// settled before it leave (wide, so kept values cannot overflow it).
+int keptShare(const char* prompt, const char* error, int current, long long room);
+
+// True when a wide result fits a stored 32-bit field.
+inline bool fitsInt(long long value)
+{
+    return value >= INT_MIN && value <= INT_MAX;
 }
 
 // The five operations of a manager, by option number.

@@ -1,0 +1,6 @@
+#include "dealer_file.hpp"
+
+int main()
+{
+    return runDealerFile();
+}
