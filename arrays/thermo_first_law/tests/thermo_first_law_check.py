@@ -1,0 +1,46 @@
+"""thermo_first_law on whatever the generator draws: two cycles. Heat and
+work lie in 1 to 20, every change is heat minus work, least and greatest
+are those of the table and the average, in the default format, is the sum
+over 25; both cycles, seeded alike after the title, draw the same
+processes."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+from table_check import drawn_rows, f32, fail, hyphens, same_screen, screen_of, typed  # noqa: E402
+
+REPLIES = ["S", "N"]
+ROW = r"\n\t \d+\t    (\d+)\t\t    (\d+)\t\t\t-?\d+\[wait 500\]"
+
+
+def cycle(processes, reply):
+    enin = [q - w for q, w in processes]
+    s = "[cls][colour]" + "\n\n\tPrograma que aplica la 1ra ley de la termodinámica!\n"
+    s += "\n\t            Var(U)  =  Var(Q)  -  Var(W)" + hyphens(51) + "\n[wait 500][seed]\n"
+    s += "\n" + "\n\tImprimir los datos y resultados" + hyphens(29) + "\n\n"
+    s += "\n\tNo.\tCalor (Cal)\tTrabajo (Cal)\tEnergía interna (Cal)"
+    s += "\n\t---\t-----------\t-------------\t---------------------"
+    s += "".join("\n\t %d\t    %d\t\t    %d\t\t\t%d[wait 500]" % (i + 1, q, w, q - w)
+                 for i, (q, w) in enumerate(processes))
+    s += "\n\n\tEstadísticas de la Energía interna" + hyphens(34)
+    s += "\n\tMenor energía interna en Cal\t\t%d[wait 500]" % min(enin)
+    s += "\n\tMayor energía interna en Cal\t\t%d[wait 500]" % max(enin)
+    s += "\n\tPromedio energía interna en Cal\t\t%g[wait 500]" % f32(sum(enin) / 25.0)
+    s += "\n\n" + "\n\tDesea realizar otro cálculo: S o  N\t[wait 500]" + typed(reply)
+    return s
+
+
+def main(program):
+    screen = screen_of(program, REPLIES)
+    tables = drawn_rows(screen, ROW, len(REPLIES), 25)
+    expected = "".join(cycle(processes, reply) for processes, reply in zip(tables, REPLIES)) + "\n\n\t[pause]"
+    same_screen(expected, screen)
+    if any(not (1 <= q <= 20 and 1 <= w <= 20) for processes in tables for q, w in processes):
+        fail("a heat or a work outside 1 to 20")
+    if tables[1] != tables[0]:
+        fail("cycles seeded alike drew different processes")
+    print("ok")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
