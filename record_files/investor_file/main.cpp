@@ -1,0 +1,6 @@
+#include "investor_file.hpp"
+
+int main()
+{
+    return runInvestorFile();
+}
