@@ -1,0 +1,6 @@
+#include "factorial_recursive.hpp"
+
+int main()
+{
+    return factorial_recursive::runFactorialRecursive();
+}
