@@ -1,0 +1,6 @@
+#include "finance_menu.hpp"
+
+int main()
+{
+    return runFinanceMenu();
+}

@@ -1,0 +1,19 @@
+#include "menu_tools.hpp"
+
+void printRule(int hyphens)
+{
+    std::cout << "\n\t" << std::string(static_cast<std::size_t>(hyphens), '-');
+}
+
+void printMenu(const char* box)
+{
+    std::cout << box;
+    waitMs(pausa);
+    std::cout << std::endl;
+}
+
+void printLine(const char* text)
+{
+    std::cout << text;
+    waitMs(pausa);
+}

@@ -1,0 +1,78 @@
+// Dialogue pieces shared by the selection programs.
+#pragma once
+
+#include "console.hpp"
+
+#include <iostream>
+#include <string>
+
+// The wait after every prompt, error text and result line of the menus.
+constexpr unsigned pausa = 400;
+
+// "\n\t" and `hyphens` hyphens.
+void printRule(int hyphens);
+
+// The menu box, 400 ms and a line end.
+void printMenu(const char* box);
+
+// The text and 400 ms.
+void printLine(const char* text);
+
+// The label, the value, the text after it and 400 ms.
+template <class T>
+void printLine(const char* label, T value, const char* after = "")
+{
+    std::cout << label << value << after;
+    waitMs(pausa);
+}
+
+// Prints the prompt, waits 400 ms and reads a number; while the read fails
+// or the value breaks `rule`, prints `error`, waits 400 ms and reads again.
+template <class T, class Rule>
+T readAfterWait(const char* prompt, Rule rule, const char* error)
+{
+    std::cout << prompt;
+    waitMs(pausa);
+    T value{};
+    while (!readNumber(value) || !rule(value)) {
+        std::cout << error;
+        waitMs(pausa);
+    }
+    return value;
+}
+
+// Two numbers under one prompt, as readAfterWait; after an error both are
+// read again.
+template <class T, class Rule>
+void readPairAfterWait(const char* prompt, Rule rule, const char* error, T& first, T& second)
+{
+    std::cout << prompt;
+    waitMs(pausa);
+    while (!(readNumber(first) && readNumber(second)) || !rule(first, second)) {
+        std::cout << error;
+        waitMs(pausa);
+    }
+}
+
+// The processing cycle of a menu: while the reply is S or s, clear, colours
+// and `pass`, which prints the line ends before the question; a pass that
+// returns false ends the program at once, without the question or the
+// pause. The question waits 400 ms before the answer and `errorWait` ms
+// after its error text. After the last pass: two line ends, a tab and the
+// pause.
+template <class Pass>
+int runMenuCycle(const char* question, unsigned errorWait, Pass pass)
+{
+    std::string seguir = "S";
+    while (keepGoing(seguir)) {
+        clearScreen();
+        setColours();
+        if (!pass()) {
+            return 0;
+        }
+        askRepeat(question, pausa, errorWait, seguir);
+    }
+    std::cout << std::endl << std::endl << "\t";
+    pauseForKey();
+    return 0;
+}
