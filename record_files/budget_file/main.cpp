@@ -1,0 +1,6 @@
+#include "budget_file.hpp"
+
+int main()
+{
+    return runBudgetFile();
+}
