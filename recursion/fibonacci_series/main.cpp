@@ -1,0 +1,6 @@
+#include "fibonacci_series.hpp"
+
+int main()
+{
+    return fibonacci_series::runFibonacciSeries();
+}
