@@ -1,0 +1,6 @@
+#include "hex_recursive.hpp"
+
+int main()
+{
+    return hex_recursive::runHexRecursive();
+}
