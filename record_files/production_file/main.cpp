@@ -1,0 +1,6 @@
+#include "production_file.hpp"
+
+int main()
+{
+    return runProductionFile();
+}
