@@ -1,0 +1,6 @@
+#include "digit_sum.hpp"
+
+int main()
+{
+    return digit_sum::runDigitSum();
+}
