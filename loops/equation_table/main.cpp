@@ -1,0 +1,6 @@
+#include "equation_table.hpp"
+
+int main()
+{
+    return runEquationTable();
+}

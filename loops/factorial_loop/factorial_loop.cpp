@@ -1,0 +1,88 @@
+#include "factorial_loop.hpp"
+
+#include "loop_cycle.hpp"
+
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+void printTitle()
+{
+    std::cout << std::endl
+              << "\n\n\tPrograma que calcula el factorial de n números naturales!"
+              << "\n\t---------------------------------------------------------\n";
+    waitMs(500);
+}
+
+double readCount()
+{
+    std::cout << "\n\tDigite la cantidad de números a procesar:  ";
+    waitMs(500);
+    return readUntil<double>(countFits, "\n\tError. Digite la cantidad de números a procesar:  ", 500);
+}
+
+void processNumbers(double can, Factoriales& est)
+{
+    std::cout << "\n\tCaptura y procesamiento de datos"
+              << "\n\t--------------------------------" << std::endl;
+    for (int j = 1; static_cast<double>(j) <= can; ++j) {
+        std::cout << "\n\tNúmero: " << j << "\t";
+        const int num = readUntil<int>([](int n) { return n > 0; }, "Error. Digite un número natural: ", 500);
+        const double fact = factorial(num);
+        std::cout << "\tFactorial\t" << fact << std::endl;
+        waitMs(500);
+        addFactorial(est, fact);
+        waitMs(500);
+    }
+}
+
+void printReport(double can, const Factoriales& est)
+{
+    const double promedio = est.total / can;
+    std::cout << "\n\tReporte de los cálculos estadísticos"
+              << "\n\t------------------------------------"
+              << "\n\tCantidad de números procesados:\t" << can
+              << "\n\tTotal factoriales:\t\t" << est.total
+              << "\n\tMenor factorial:\t\t" << est.menor
+              << "\n\tMayor factorial:\t\t" << est.mayor
+              << "\n\tPromedio de factoriales:\t" << promedio;
+}
+
+} // namespace
+
+bool countFits(double can)
+{
+    return can > 0 && can <= 50 && std::floor(can) == can;
+}
+
+double factorial(int num)
+{
+    double fact = 1.0;
+    for (int k = 1; k <= num && !std::isinf(fact); ++k) {
+        fact = static_cast<double>(k) * fact;
+    }
+    return fact;
+}
+
+void addFactorial(Factoriales& est, double fact)
+{
+    est.total = est.total + fact;
+    if (est.menor > fact) {
+        est.menor = fact;
+    }
+    if (fact > est.mayor) {
+        est.mayor = fact;
+    }
+}
+
+int runFactorialLoop()
+{
+    return runLoopCycle("\n\tDesea procesar otro grupo de números: S o  N\t", 200, 200, 2, [] {
+        printTitle();
+        Factoriales est;
+        const double can = readCount();
+        processNumbers(can, est);
+        printReport(can, est);
+    });
+}

@@ -1,0 +1,6 @@
+#include "factorial_loop.hpp"
+
+int main()
+{
+    return runFactorialLoop();
+}

@@ -1,0 +1,6 @@
+#include "grade_stats.hpp"
+
+int main()
+{
+    return runGradeStats();
+}

@@ -1,0 +1,82 @@
+#include "hex_loop.hpp"
+
+#include "loop_cycle.hpp"
+
+#include <iostream>
+
+namespace {
+
+void printTitle()
+{
+    std::cout << std::endl
+              << "\n\n\tPrograma que convierte un número del sistema decimal al hexadecimal!"
+              << "\n\t--------------------------------------------------------------------\n";
+    waitMs(500);
+}
+
+bool positive(int value)
+{
+    return value > 0;
+}
+
+// The first answer is followed by a line end; the error loop has none.
+int readNumberToConvert()
+{
+    std::cout << "\n\tDigite el número decimal natural:\t";
+    int num = 0;
+    const bool valid = readNumber(num) && positive(num);
+    std::cout << std::endl;
+    if (valid) {
+        return num;
+    }
+    constexpr const char* error = "\n\tError. Digite el número decimal natural:\t ";
+    std::cout << error;
+    return readUntil<int>(positive, error, 0);
+}
+
+void printEcho(int num)
+{
+    std::cout << "\n\tNúmero digitado en sistema decimal:\t";
+    waitMs(500);
+    std::cout << num << std::endl << std::endl;
+}
+
+void printDigits(const char hexa[], int cuenta)
+{
+    std::cout << "\n\tNúmero convertido a hexadecimal:\t";
+    for (int k = cuenta - 1; k >= 0; --k) {
+        std::cout << hexa[k];
+        waitMs(500);
+    }
+    std::cout << std::endl << std::endl;
+}
+
+} // namespace
+
+char hexDigit(int r)
+{
+    return static_cast<char>(r < 10 ? '0' + r : r + 55);
+}
+
+int toHex(int num, char hexa[])
+{
+    int cuenta = 0;
+    while (num != 0) {
+        hexa[cuenta] = hexDigit(num % 16);
+        ++cuenta;
+        num = num / 16;
+    }
+    return cuenta;
+}
+
+int runHexLoop()
+{
+    char hexa[capacidad];
+    return runLoopCycle("\n\tDesea convertir otro número: S o  N\t", 500, 500, 2, [&hexa] {
+        printTitle();
+        const int num = readNumberToConvert();
+        printEcho(num);
+        const int cuenta = toHex(num, hexa);
+        printDigits(hexa, cuenta);
+    });
+}

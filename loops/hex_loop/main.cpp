@@ -1,0 +1,6 @@
+#include "hex_loop.hpp"
+
+int main()
+{
+    return runHexLoop();
+}

@@ -1,0 +1,83 @@
+#include "hex_to_decimal.hpp"
+
+#include "loop_cycle.hpp"
+
+#include <cmath>
+#include <iostream>
+
+namespace {
+
+void printTitle()
+{
+    std::cout << std::endl
+              << "\n\n\tPrograma que convierte un número del sistema hexadecimal al decimal!"
+              << "\n\t--------------------------------------------------------------------\n";
+    waitMs(500);
+}
+
+std::string readHexWord()
+{
+    std::cout << "\n\tDigite el numero en hexadecimal:\t";
+    std::string nuhe = readWord();
+    if (nuhe.size() > largoMaximo) {
+        nuhe.resize(largoMaximo);
+    }
+    return nuhe;
+}
+
+void printDecimal(const Decimal& decimal)
+{
+    std::cout << "\n\tNúmero convertido a decimal:\t";
+    if (decimal.cabe) {
+        std::cout << decimal.exacto;
+    } else {
+        std::cout << decimal.aproximado;
+    }
+    std::cout << std::endl << std::endl;
+}
+
+} // namespace
+
+int digitValue(char c, int valor)
+{
+    if (c >= '0' && c <= '9') {
+        return c - 48;
+    }
+    if (c >= 'a' && c <= 'f') {
+        return c - 87;
+    }
+    if (c >= 'A' && c <= 'F') {
+        return c - 55;
+    }
+    return valor;
+}
+
+Decimal toDecimal(const std::string& nuhe)
+{
+    Decimal decimal;
+    int valor = 0;
+    int longitud = static_cast<int>(nuhe.size());
+    for (const char c : nuhe) {
+        --longitud;
+        valor = digitValue(c, valor);
+        decimal.aproximado = decimal.aproximado + valor * std::pow(16.0, longitud);
+        if (valor == 0) {
+            continue;
+        }
+        // Sixteen positions always fit: only a digit above them leaves the range.
+        if (longitud >= 16) {
+            decimal.cabe = false;
+        } else {
+            decimal.exacto += static_cast<std::uint64_t>(valor) << (4 * longitud);
+        }
+    }
+    return decimal;
+}
+
+int runHexToDecimal()
+{
+    return runLoopCycle("\n\tDesea convertir otro número: S o  N\t", 500, 500, 2, [] {
+        printTitle();
+        printDecimal(toDecimal(readHexWord()));
+    });
+}

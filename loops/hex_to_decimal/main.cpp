@@ -1,0 +1,6 @@
+#include "hex_to_decimal.hpp"
+
+int main()
+{
+    return runHexToDecimal();
+}

@@ -1,0 +1,53 @@
+// Reading loops and the processing cycle shared by the loop programs.
+#pragma once
+
+#include "console.hpp"
+
+#include <iostream>
+#include <string>
+
+// Reads a number until it keeps `rule`. After every refused value (text
+// where the number goes included) `error` runs: it prints the error text and
+// waits where the program does.
+template <class T, class Rule, class Error>
+T readUntil(Rule rule, Error error)
+{
+    T value{};
+    while (!readNumber(value) || !rule(value)) {
+        error();
+    }
+    return value;
+}
+
+// The same with a fixed error text and `errorWait` ms after it (0: none).
+template <class T, class Rule>
+T readUntil(Rule rule, const char* error, unsigned errorWait)
+{
+    return readUntil<T>(rule, [error, errorWait] {
+        std::cout << error;
+        if (errorWait > 0) {
+            waitMs(errorWait);
+        }
+    });
+}
+
+// After the last pass: `lineEnds` line ends, a tab and the pause.
+void closeCycle(int lineEnds);
+
+// The locale, then while the reply is S or s: clear, colours and `pass`;
+// then the question with `waitAfter` ms before the answer and `errorWait` ms
+// after its error text. The cycle closes with `closingLineEnds` line ends.
+template <class Pass>
+int runLoopCycle(const char* question, unsigned waitAfter, unsigned errorWait, int closingLineEnds, Pass pass)
+{
+    selectLocale();
+    std::string seguir = "S";
+    while (keepGoing(seguir)) {
+        clearScreen();
+        setColours();
+        pass();
+        askRepeat(question, waitAfter, errorWait, seguir);
+    }
+    closeCycle(closingLineEnds);
+    return 0;
+}

@@ -1,0 +1,6 @@
+#include "sales_grading.hpp"
+
+int main()
+{
+    return runSalesGrading();
+}
