@@ -12,6 +12,15 @@ void printMenu(const char* box)
     std::cout << std::endl;
 }
 
+void printSubtitle(const char* subtitle, int hyphens, int lineEnds)
+{
+    std::cout << subtitle;
+    printRule(hyphens);
+    for (int k = 0; k < lineEnds; ++k) {
+        std::cout << std::endl;
+    }
+}
+
 void printLine(const char* text)
 {
     std::cout << text;

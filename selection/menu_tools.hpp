@@ -15,6 +15,9 @@ void printRule(int hyphens);
 // The menu box, 400 ms and a line end.
 void printMenu(const char* box);
 
+// An option's subtitle, its underline of hyphens and `lineEnds` line ends.
+void printSubtitle(const char* subtitle, int hyphens, int lineEnds);
+
 // The text and 400 ms.
 void printLine(const char* text);
 

@@ -28,17 +28,10 @@ float readPositive(const char* prompt, const char* error = "\n\tError. Digite un
     return readAfterWait<float>(prompt, positive, error);
 }
 
-void printSubtitle(const char* subtitle, int hyphens)
-{
-    std::cout << subtitle;
-    printRule(hyphens);
-    std::cout << std::endl << std::endl;
-}
-
 // Options 1 and 2: deposit, rate and months, and the value they return.
 void interestOption(const char* subtitle, int hyphens, float (*value)(float, float, float))
 {
-    printSubtitle(subtitle, hyphens);
+    printSubtitle(subtitle, hyphens, 2);
     const float d = readPositive("\n\tDigite el valor de depósito:  ");
     const float i = readPositive("\n\tDigite la tasa de interés decimal:  ");
     const float n = readPositive("\n\tDigite periodo de tiempo en meses:  ");
@@ -75,7 +68,7 @@ struct RateOption {
 
 void rateOption(const RateOption& option)
 {
-    printSubtitle(option.subtitle, option.hyphens);
+    printSubtitle(option.subtitle, option.hyphens, 2);
     const float tasa = readPositive(option.ratePrompt);
     const float n = readPositive("\n\tDigite periodo de tiempo en años:  ");
     const Capitalizacion cap = readCapitalization();
@@ -88,7 +81,7 @@ void rateOption(const RateOption& option)
 
 void earningsOption()
 {
-    printSubtitle("\n\tUtilidad por acción UPA", 23);
+    printSubtitle("\n\tUtilidad por acción UPA", 23, 2);
     const float u = readPositive("\n\tDigite la utilidad disponible para el accionista:  ", "\n\tError. Digite un valor > 0:  ");
     const float a = readPositive("\n\tDigite el número de acciones:  ", "\n\tError. Digite un valor > 0:  ");
     printLine("\n\tUtilidad disponible accionista:\t", u);

@@ -1,0 +1,6 @@
+#include "vector_add.hpp"
+
+int main()
+{
+    return runVectorAdd();
+}
