@@ -1,0 +1,6 @@
+#include "odd_sum.hpp"
+
+int main()
+{
+    return odd_sum::runOddSum();
+}
