@@ -1,0 +1,6 @@
+#include "sales_file.hpp"
+
+int main()
+{
+    return runSalesFile();
+}
