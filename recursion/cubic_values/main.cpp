@@ -1,0 +1,6 @@
+#include "cubic_values.hpp"
+
+int main()
+{
+    return cubic_values::runCubicValues();
+}
