@@ -1,0 +1,6 @@
+#include "solution_menu.hpp"
+
+int main()
+{
+    return runSolutionMenu();
+}
