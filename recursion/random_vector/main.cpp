@@ -1,0 +1,6 @@
+#include "random_vector.hpp"
+
+int main()
+{
+    return random_vector::runRandomVector();
+}
