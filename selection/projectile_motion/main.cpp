@@ -1,0 +1,6 @@
+#include "projectile_motion.hpp"
+
+int main()
+{
+    return runProjectileMotion();
+}
