@@ -1,0 +1,6 @@
+#include "matrix_recursive.hpp"
+
+int main()
+{
+    return matrix_recursive::runMatrixRecursive();
+}
