@@ -1,0 +1,6 @@
+#include "word_join.hpp"
+
+int main()
+{
+    return word_join::runWordJoin();
+}
