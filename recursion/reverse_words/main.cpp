@@ -1,0 +1,6 @@
+#include "reverse_words.hpp"
+
+int main()
+{
+    return reverse_words::runReverseWords();
+}
