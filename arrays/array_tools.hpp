@@ -9,6 +9,9 @@
 // "\n\t" and `hyphens` hyphens.
 void printRule(int hyphens);
 
+// The title, its rule of hyphens with a line end after it, and `ms`.
+void printTitle(const char* title, int hyphens, unsigned ms);
+
 // The label, the value and a wait of `ms`.
 template <class T>
 void printPaced(const char* label, T value, unsigned ms)

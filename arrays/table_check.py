@@ -43,6 +43,27 @@ def drawn_rows(screen, row_pattern, cycles, rows):
     return [found[c * rows:(c + 1) * rows] for c in range(cycles)]
 
 
+def check(program, replies, row_pattern, rows, cycle, valid):
+    """Runs the program with one list of repeat answers a cycle; reads each
+    cycle's `rows` drawn rows back with `row_pattern`; the screen must be
+    the cycles that `cycle(values)` builds up to the repeat question and its
+    wait, each with its answers (200 ms after each error text), then the
+    closing pause. Every row must pass `valid` and every cycle, seeded
+    alike, must draw the rows of the first."""
+    screen = screen_of(program, [a for answers in replies for a in answers])
+    tables = drawn_rows(screen, row_pattern, len(replies), rows)
+    expected = ""
+    for values, answers in zip(tables, replies):
+        expected += cycle(values) + typed(answers[0])
+        expected += "".join("\n\tError. Digite S o  N\t[wait 200]" + typed(a) for a in answers[1:])
+    same_screen(expected + "\n\n\t[pause]", screen)
+    if not all(valid(r) for values in tables for r in values):
+        fail("a drawn value out of its range")
+    if any(values != tables[0] for values in tables):
+        fail("cycles seeded alike drew different values")
+    print("ok")
+
+
 def same_screen(expected, actual):
     wanted = re.sub("«(.*?)»", r"\1", expected)
     if wanted != actual:

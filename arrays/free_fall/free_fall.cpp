@@ -7,14 +7,6 @@
 
 namespace {
 
-void printTitle()
-{
-    std::cout << std::endl << "\n\tPrograma que calcula el tiempo de caída libre!";
-    printRule(46);
-    std::cout << "\n";
-    waitMs(500);
-}
-
 void printTable(int alt, const int altura[], const float tiem[])
 {
     std::cout << "\n\tImprimir altura y tiempo de caída libre";
@@ -53,7 +45,8 @@ int runFreeFall()
     int altura[tamano];
     float tiem[tamano];
     return runArrayCycle("\n\tDesea realizar otro cálculo: S o  N\t", 500, [&altura, &tiem] {
-        printTitle();
+        std::cout << std::endl;
+        printTitle("\n\tPrograma que calcula el tiempo de caída libre!", 46, 500);
         const int alt = readValidated<int>("\n\tDigite la altura de caída en (m):\t", heightFits,
                                            "\n\tError. Digite la altura de caída en (m):\t", 0);
         computeTimes(alt, altura, tiem);

@@ -6,14 +6,6 @@
 
 namespace {
 
-void printTitle()
-{
-    std::cout << "\n\n\tPrograma que calcula la distancia de detención!";
-    printRule(47);
-    std::cout << "\n";
-    waitMs(500);
-}
-
 void printTable(const int velo[], const float dide[])
 {
     std::cout << std::endl << "\n\tImprimir velocidad y distancia de detención";
@@ -57,7 +49,7 @@ int runStoppingDistance()
     int velo[cantidad];
     float dide[cantidad];
     return runArrayCycle("\n\tDesea realizar otro cálculo: S o  N\t", 500, [&velo, &dide] {
-        printTitle();
+        printTitle("\n\n\tPrograma que calcula la distancia de detención!", 47, 500);
         Estadistica est{100, 0};
         seedRandom();
         drawSpeeds(velo, dide, est);

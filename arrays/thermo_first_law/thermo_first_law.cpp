@@ -4,15 +4,6 @@
 
 namespace {
 
-void printTitle()
-{
-    std::cout << "\n\n\tPrograma que aplica la 1ra ley de la termodinámica!\n"
-              << "\n\t            Var(U)  =  Var(Q)  -  Var(W)";
-    printRule(51);
-    std::cout << "\n";
-    waitMs(500);
-}
-
 void printTable(const int calor[], const int traba[], const int Enin[])
 {
     std::cout << std::endl << "\n\tImprimir los datos y resultados";
@@ -61,7 +52,9 @@ int runThermoFirstLaw()
     int traba[cantidad];
     int Enin[cantidad];
     return runArrayCycle("\n\tDesea realizar otro cálculo: S o  N\t", 500, [&calor, &traba, &Enin] {
-        printTitle();
+        printTitle("\n\n\tPrograma que aplica la 1ra ley de la termodinámica!\n"
+                   "\n\t            Var(U)  =  Var(Q)  -  Var(W)",
+                   51, 500);
         seedRandom();
         std::cout << std::endl;
         drawProcesses(calor, traba, Enin);

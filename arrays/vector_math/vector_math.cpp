@@ -8,15 +8,6 @@
 
 namespace {
 
-void printTitle()
-{
-    std::cout << std::endl << "\n\n\tPrograma que calcula funciones matemáticas de un vector!\n";
-    printRule(56);
-    std::cout << "\n";
-    waitMs(500);
-    waitMs(500);
-}
-
 void printTable(const Vectores& v)
 {
     std::cout << std::endl << "\n\tImprimir los elementos  de los vectores";
@@ -64,7 +55,9 @@ int runVectorMath()
 {
     Vectores v;
     return runArrayCycle("\n\tDesea procesar otro grupo de números: S o  N\t", 500, [&v] {
-        printTitle();
+        std::cout << std::endl;
+        printTitle("\n\n\tPrograma que calcula funciones matemáticas de un vector!\n", 56, 500);
+        waitMs(500);
         seedRandom();
         std::cout << std::endl;
         drawNumbers(v);

@@ -4,14 +4,6 @@
 
 namespace {
 
-void printTitle()
-{
-    std::cout << std::endl << "\n\n\tPrograma que desplaza los elementos de un vector!";
-    printRule(50);
-    std::cout << "\n";
-    waitMs(200);
-}
-
 bool positionsFit(int nupo)
 {
     return nupo >= 0 && nupo < cantidad;
@@ -82,7 +74,8 @@ int runVectorShift()
     char vein[cantidad];
     char vemo[cantidad];
     return runArrayCycle("\n\tDesea procesar otro desplazamiento: S o  N\t", 200, [&vein, &vemo] {
-        printTitle();
+        std::cout << std::endl;
+        printTitle("\n\n\tPrograma que desplaza los elementos de un vector!", 50, 200);
         processShift(vein, vemo);
         std::cout << std::endl << std::endl;
     });

@@ -7,13 +7,12 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-from table_check import drawn_rows, f32, fail, hyphens, same_screen, screen_of, typed  # noqa: E402
+from table_check import check, f32, hyphens  # noqa: E402
 
-REPLIES = ["S", "N"]
 ROW = r"\n\t \d+\t    (\d+)\t\t    (\d+)\t\t\t-?\d+\[wait 500\]"
 
 
-def cycle(processes, reply):
+def cycle(processes):
     enin = [q - w for q, w in processes]
     s = "[cls][colour]" + "\n\n\tPrograma que aplica la 1ra ley de la termodinámica!\n"
     s += "\n\t            Var(U)  =  Var(Q)  -  Var(W)" + hyphens(51) + "\n[wait 500][seed]\n"
@@ -26,21 +25,8 @@ def cycle(processes, reply):
     s += "\n\tMenor energía interna en Cal\t\t%d[wait 500]" % min(enin)
     s += "\n\tMayor energía interna en Cal\t\t%d[wait 500]" % max(enin)
     s += "\n\tPromedio energía interna en Cal\t\t%g[wait 500]" % f32(sum(enin) / 25.0)
-    s += "\n\n" + "\n\tDesea realizar otro cálculo: S o  N\t[wait 500]" + typed(reply)
-    return s
-
-
-def main(program):
-    screen = screen_of(program, REPLIES)
-    tables = drawn_rows(screen, ROW, len(REPLIES), 25)
-    expected = "".join(cycle(processes, reply) for processes, reply in zip(tables, REPLIES)) + "\n\n\t[pause]"
-    same_screen(expected, screen)
-    if any(not (1 <= q <= 20 and 1 <= w <= 20) for processes in tables for q, w in processes):
-        fail("a heat or a work outside 1 to 20")
-    if tables[1] != tables[0]:
-        fail("cycles seeded alike drew different processes")
-    print("ok")
+    return s + "\n\n" + "\n\tDesea realizar otro cálculo: S o  N\t[wait 500]"
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    check(sys.argv[1], [["S"], ["N"]], ROW, 25, cycle, lambda r: 1 <= r[0] <= 20 and 1 <= r[1] <= 20)
