@@ -21,6 +21,15 @@ void printSubtitle(const char* subtitle, int hyphens, int lineEnds)
     }
 }
 
+void runChosen(int op, std::initializer_list<void (*)()> options)
+{
+    if (op >= 1 && op <= static_cast<int>(options.size())) {
+        options.begin()[op - 1]();
+    } else {
+        std::cout << "\n\tOpción no válida";
+    }
+}
+
 void printLine(const char* text)
 {
     std::cout << text;

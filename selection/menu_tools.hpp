@@ -3,6 +3,7 @@
 
 #include "console.hpp"
 
+#include <initializer_list>
 #include <iostream>
 #include <string>
 
@@ -17,6 +18,10 @@ void printMenu(const char* box);
 
 // An option's subtitle, its underline of hyphens and `lineEnds` line ends.
 void printSubtitle(const char* subtitle, int hyphens, int lineEnds);
+
+// Runs option `op`, numbered from 1 in the order given; any other value
+// prints "\n\tOpción no válida".
+void runChosen(int op, std::initializer_list<void (*)()> options);
 
 // The text and 400 ms.
 void printLine(const char* text);

@@ -66,6 +66,13 @@ struct RateOption {
     float (*result)(float, float);
 };
 
+constexpr RateOption nominalOption = {"\n\tAplicación de interés nominal", 29,
+                                      "\n\tDigite la tasa real efectiva decimal:  ", "\n\tTasa real efectiva:\t\t",
+                                      "\n\tTasa nominal:\t\t\t", nominalRate};
+constexpr RateOption effectiveOption = {"\n\tAplicación de interés real efectivo", 35,
+                                        "\n\tDigite la tasa nominal decimal:  ", "\n\tTasa nominal:\t\t\t",
+                                        "\n\tTasa real efectiva:\t\t", effectiveRate};
+
 void rateOption(const RateOption& option)
 {
     printSubtitle(option.subtitle, option.hyphens, 2);
@@ -98,29 +105,12 @@ bool runOption()
     printMenu(menu);
     std::cout << "\n\tDigite el número de la opción a procesar:\t";
     const int op = readPlain<int>();
-    switch (op) {
-    case 1:
-        interestOption("\n\tAplicación de interés simple", 28, simpleValue);
-        break;
-    case 2:
-        interestOption("\n\tAplicación de interés compuesto", 31, compoundValue);
-        break;
-    case 3:
-        rateOption({"\n\tAplicación de interés nominal", 29, "\n\tDigite la tasa real efectiva decimal:  ",
-                    "\n\tTasa real efectiva:\t\t", "\n\tTasa nominal:\t\t\t", nominalRate});
-        break;
-    case 4:
-        rateOption({"\n\tAplicación de interés real efectivo", 35, "\n\tDigite la tasa nominal decimal:  ",
-                    "\n\tTasa nominal:\t\t\t", "\n\tTasa real efectiva:\t\t", effectiveRate});
-        break;
-    case 5:
-        earningsOption();
-        break;
-    case 6:
+    if (op == 6) {
         return false;
-    default:
-        std::cout << "\n\tOpción no válida";
     }
+    runChosen(op, {[] { interestOption("\n\tAplicación de interés simple", 28, simpleValue); },
+                   [] { interestOption("\n\tAplicación de interés compuesto", 31, compoundValue); },
+                   [] { rateOption(nominalOption); }, [] { rateOption(effectiveOption); }, earningsOption});
     std::cout << std::endl << std::endl;
     return true;
 }

@@ -46,11 +46,18 @@ void printLaunch(const Lanzamiento& l)
     printLine("\n\tÁngulo de salida del proyectil:\t\t", l.a);
 }
 
-void printResult(const char* label, double value)
-{
-    std::cout << std::endl << std::endl;
-    printLine(label, value);
-}
+// Options 1 to 4: the result's label and its value.
+struct Resultado {
+    const char* label;
+    double (*value)(const Lanzamiento&);
+};
+
+constexpr Resultado resultados[] = {
+    {"\n\tAlcance horizontal en m a los 0.1 s:\t", horizontalDistance},
+    {"\n\tAlcance máximo horizontal en m:\t\t", maximumRange},
+    {"\n\tAltura máxima en m:\t\t\t", maximumHeight},
+    {"\n\tTiempo de vuelo del proyectil en s:\t", flightTime},
+};
 
 // One pass of the menu; false for the exit option.
 bool runOption(const Lanzamiento& l)
@@ -64,20 +71,11 @@ bool runOption(const Lanzamiento& l)
         return false;
     }
     printLaunch(l);
-    switch (op) {
-    case 1:
-        printResult("\n\tAlcance horizontal en m a los 0.1 s:\t", horizontalDistance(l));
-        break;
-    case 2:
-        printResult("\n\tAlcance máximo horizontal en m:\t\t", maximumRange(l));
-        break;
-    case 3:
-        printResult("\n\tAltura máxima en m:\t\t\t", maximumHeight(l));
-        break;
-    case 4:
-        printResult("\n\tTiempo de vuelo del proyectil en s:\t", flightTime(l));
-        break;
-    default:
+    if (op >= 1 && op <= 4) {
+        const Resultado& r = resultados[op - 1];
+        std::cout << std::endl << std::endl;
+        printLine(r.label, r.value(l));
+    } else {
         std::cout << "\n\tOpción no válida";
     }
     std::cout << std::endl << std::endl;

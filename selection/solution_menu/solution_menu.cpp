@@ -97,22 +97,8 @@ bool runOption()
         return false;
     }
     readSolutionName();
-    switch (op) {
-    case 1:
-        moleFraction();
-        break;
-    case 2:
-        quotientOption(molalidad);
-        break;
-    case 3:
-        quotientOption(molaridad);
-        break;
-    case 4:
-        quotientOption(normalidad);
-        break;
-    default:
-        std::cout << "\n\tOpción no válida";
-    }
+    runChosen(op, {moleFraction, [] { quotientOption(molalidad); }, [] { quotientOption(molaridad); },
+                   [] { quotientOption(normalidad); }});
     std::cout << std::endl;
     return true;
 }

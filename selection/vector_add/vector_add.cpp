@@ -89,27 +89,15 @@ bool runOption()
     std::cout << "\n" << std::endl;
     printMenu(menu);
     std::cout << "\n\n\tDigite el número de la opción a procesar:  ";
-    switch (readPlain<int>()) {
-    case 1:
-        zeroAngle();
-        break;
-    case 2:
-        generalAngle("\n\tÁngulo agudo", 12, [](float an) { return an > 0 && an < 90; });
-        break;
-    case 3:
-        rightAngle();
-        break;
-    case 4:
-        generalAngle("\n\tÁngulo obtuso", 13, [](float an) { return an > 90 && an < 180; });
-        break;
-    case 5:
-        straightAngle();
-        break;
-    case 6:
+    const int op = readPlain<int>();
+    if (op == 6) {
         return false;
-    default:
-        std::cout << "\n\tOpción no válida";
     }
+    runChosen(op, {zeroAngle,
+                   [] { generalAngle("\n\tÁngulo agudo", 12, [](float an) { return an > 0 && an < 90; }); },
+                   rightAngle,
+                   [] { generalAngle("\n\tÁngulo obtuso", 13, [](float an) { return an > 90 && an < 180; }); },
+                   straightAngle});
     std::cout << std::endl << std::endl;
     return true;
 }
