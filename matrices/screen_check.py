@@ -5,7 +5,9 @@ with each typed answer as «answer»; the values that the generator draws are
 read back from the actual screen, checked against their rules and put into
 the expected screen, which must then match the actual one exactly.
 """
+import ctypes
 import difflib
+import os
 import re
 import struct
 import sys
@@ -16,6 +18,22 @@ from transcript import session
 def f32(x):
     """The single-precision value nearest to x."""
     return struct.unpack("f", struct.pack("f", x))[0]
+
+
+def seeded_draws():
+    """The values rand() yields after srand(1), as the test build seeds, from
+    this system's C library: an endless iterator, or None when the program
+    runs under a launcher and so uses another C library."""
+    if os.environ.get("TRANSCRIPT_LAUNCHER"):
+        return None
+    libc = ctypes.CDLL(None)
+    libc.srand(1)
+
+    def draws():
+        while True:
+            yield libc.rand()
+
+    return draws()
 
 
 def rule(hyphens):

@@ -2,14 +2,16 @@
 are refused, 3 x 4 is accepted; references 0 and 100 are refused; 25 x 25
 and 1 x 1 are filled. Every element lies in 0 to 100, exactly those above
 the reference are in parentheses, the statistics are those of the shown
-matrix, and cycles with the same seed draw the same values. A 1 x 1 matrix
+matrix, and cycles with the same seed draw the same values; with this
+system's C library each element is the next rand() % 101 after the seed,
+row by row. A 1 x 1 matrix
 with the reference 99 has no greater element: count 0, least 100, greatest
 0 and the average 0.00."""
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-from screen_check import answer, asked, f32, fail, matrices, rule, run, same_screen  # noqa: E402
+from screen_check import answer, asked, f32, fail, matrices, rule, run, same_screen, seeded_draws  # noqa: E402
 
 OPENING = "\n\tMatriz base generada" + rule(20) + "\n"
 CYCLES = [(["0 5", "26 3", "abc", "3 26", "3 4"], (3, 4), ["0", "100", "50"], "S"),
@@ -61,6 +63,11 @@ def main(program):
         fail("an element outside 0 to 100")
     if flat[1][:12] != flat[0] or flat[2] != flat[0][:1]:
         fail("cycles with the same seed drew different values")
+    draws = seeded_draws()
+    if draws is not None:
+        wanted = [next(draws) % 101 for _ in range(625)]
+        if any(values != wanted[:len(values)] for values in flat):
+            fail("the elements are not the seeded rand() % 101, row by row")
     if flat[2][0] > 99:
         fail("the 1 x 1 element is 100: this seed cannot show an empty statistic")
     print("ok")

@@ -2,12 +2,14 @@
 refused, 25 accepted; columns 26 and 0 refused, 25 accepted; then a 1 x 1
 matrix. Every element is odd and lies in 1 to 99, the statistics are those
 of the shown matrix (the 1 x 1 element is its own least, greatest, sum and
-average), and cycles with the same seed draw the same values."""
+average), and cycles with the same seed draw the same values. With this system's C
+library each element is the next odd rand() % 101 after the seed, an even
+draw being replaced by the next one."""
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-from screen_check import answer, asked, f32, fail, matrices, rule, run, same_screen  # noqa: E402
+from screen_check import answer, asked, f32, fail, matrices, rule, run, same_screen, seeded_draws  # noqa: E402
 
 OPENING = "\n\tImprimir la matriz de números impares\n"
 CYCLES = [(["0", "26", "x", "25"], ["26", "0", "25"], "S"), (["1"], ["1"], "N")]
@@ -49,6 +51,15 @@ def main(program):
         fail("an element that is even or outside 1 to 99")
     if flat[1] != flat[0][:1]:
         fail("cycles with the same seed drew different values")
+    draws = seeded_draws()
+    if draws is not None:
+        wanted = []
+        while len(wanted) < 625:
+            value = next(draws) % 101
+            if value % 2 == 1:
+                wanted.append(value)
+        if any(values != wanted[:len(values)] for values in flat):
+            fail("the elements are not the seeded rand() % 101 with even draws redrawn, row by row")
     print("ok")
 
 

@@ -2,12 +2,13 @@
 refused, 25 accepted; columns 0 and 26 refused, 25 accepted; then a 2 x 3
 matrix. Every element is one of the fifteen primes below 50, all fifteen
 turn up among the 625 draws, and cycles with the same seed draw the same
-values."""
+values. With this system's C library each element is the prime at the next
+rand() % 15 after the seed."""
 import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-from screen_check import answer, asked, fail, matrices, rule, run, same_screen  # noqa: E402
+from screen_check import answer, asked, fail, matrices, rule, run, same_screen, seeded_draws  # noqa: E402
 
 PRIMES = [2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47]
 OPENING = "\n\tImprimir la matriz base" + rule(23) + "\n\n"
@@ -45,6 +46,11 @@ def main(program):
         fail("some prime never drawn in 625 draws")
     if flat[1] != flat[0][:6]:
         fail("cycles with the same seed drew different values")
+    draws = seeded_draws()
+    if draws is not None:
+        wanted = [PRIMES[next(draws) % 15] for _ in range(625)]
+        if any(values != wanted[:len(values)] for values in flat):
+            fail("the elements are not the primes at the seeded rand() % 15, row by row")
     print("ok")
 
 
