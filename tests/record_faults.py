@@ -9,7 +9,7 @@
 - several managers deleting and modifying in one directory at once: no
   record lost, none in the wrong file.
 
-Usage: record_faults.py STUDENT_FILE_MARKS [KILLS]
+Usage: record_faults.py BIN_DIR [KILLS]   (the managers' test builds, NAME_marks)
 """
 import os
 import random
@@ -24,27 +24,55 @@ RECORDS = 10_000
 SEED = 20261221
 
 
-def student_line(code):
-    return f"{code} Nombre{code} Apellido{code} {20 + code % 50} Carrera{code % 7} {1 + code % 10} 3.5 Aceptable\n"
+class Manager:
+    """One record file manager: its data file, a record line for a key, the
+    answers of a modify that changes only the key, and which keys it takes."""
+
+    def __init__(self, name, data_file, line, keep_answers, key, new_key):
+        self.name, self.data_file, self.line = name, data_file, line
+        self.keep_answers, self.key, self.new_key = keep_answers, key, new_key
+
+    def file(self, keys):
+        return "".join(self.line(k) for k in keys).encode("cp1252")
+
+    def delete_input(self, key):
+        return f"4\n{key}\nN\n".encode()
+
+    def modify_input(self, key):
+        return f"3\n{key}\n{self.new_key}\n{self.keep_answers}\nN\n".encode()
+
+    def modified(self, key):
+        fields = self.line(key).split(" ")
+        fields[0] = str(self.new_key)
+        return " ".join(fields)
 
 
-def student_file(codes):
-    return "".join(student_line(c) for c in codes).encode("cp1252")
+def numeric_keys(i):
+    # 1000 is kept for the one record that is changed; the others repeat.
+    return 1001 + i % 8999
 
 
-def delete_input(code):
-    return f"4\n{code}\nN\n".encode()
+MANAGERS = [
+    Manager("student_file", "estudiante.txt",
+            lambda k: f"{k} Nombre{k} Apellido{k} 20 Carrera 3 3.5 Aceptable\n", "f\nf\n0\nf\n0\n0",
+            numeric_keys, 5),
+    Manager("dealer_file", "concesionario.txt",
+            lambda k: f"{k} Kia Hatchback 2021 Blanco 10000 30000000\n", "f\nf\n0\nf\n0\n0",
+            lambda i: f"K{i}", "NUEVA1"),
+    Manager("investor_file", "invierte.txt",
+            lambda k: f"{k} Ana Cali 40 300 100 100 50 50\n", "f\nf\n0\n0\n0\n0\n0",
+            numeric_keys, 9999),
+    Manager("budget_file", "presupuesto.txt",
+            lambda k: f"{k} 500 300 200 450 470 -20\n", "0\n0\n0\n0", lambda i: f"P{i}", "NUEVO1"),
+    Manager("production_file", "produce.txt",
+            lambda k: f"{k} Mesa 40 30 20 10\n", "f\n0\n0\n0", lambda i: f"M{i}", "NUEVO1"),
+    Manager("sales_file", "ventas.txt",
+            lambda k: f"{k} Lapiz 10 4 250 1000\n", "f\n0\n0\n0", lambda i: f"L{i}", "NUEVO1"),
+]
 
 
-def modify_input(code, new_code):
-    return f"3\n{code}\n{new_code}\nf\nf\n0\nf\n0\n4.6\nN\n".encode()
-
-
-def modified_line(code, new_code):
-    line = student_line(code).split()
-    line[0] = str(new_code)
-    line[6], line[7] = "4.6", "Excelente"
-    return " ".join(line) + "\n"
+def victim_key(manager):
+    return 1000 if manager.key is numeric_keys else "VICTIMA"
 
 
 def run(program, work, data, preexec=None):
@@ -53,32 +81,57 @@ def run(program, work, data, preexec=None):
                           preexec_fn=preexec)
 
 
-def kill_during(program, rng, kills):
+def run(program, work, data, preexec=None):
+    return subprocess.run([program], cwd=work, input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                          env={"LANG": "C", "PATH": os.environ.get("PATH", "")}, timeout=120,
+                          preexec_fn=preexec)
+
+
+def start(program, work, data):
+    process = subprocess.Popen([program], cwd=work, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, env={"LANG": "C"})
+    process.stdin.write(data)
+    process.stdin.close()
+    return process
+
+
+def keys_with_victim(manager, count):
+    keys = [manager.key(i) for i in range(count - 1)]
+    keys.insert(count // 2, victim_key(manager))
+    return keys
+
+
+def kill_during(manager, program, rng, kills):
     """Kills delete and modify at random moments; counts the outcomes."""
-    codes = list(range(1000, 1000 + RECORDS))
-    before = student_file(codes)
-    victim = rng.choice(codes)
-    after_delete = student_file([c for c in codes if c != victim])
-    after_modify = b"".join(modified_line(c, 5) .encode() if c == victim else student_line(c).encode()
-                            for c in codes)
+    keys = keys_with_victim(manager, RECORDS)
+    victim = victim_key(manager)
+    before = manager.file(keys)
+    after = {
+        "delete": manager.file([k for k in keys if k != victim]),
+        "modify": "".join(manager.modified(k) if k == victim else manager.line(k) for k in keys).encode("cp1252"),
+    }
     outcomes = {"before": 0, "after": 0}
     with tempfile.TemporaryDirectory() as work:
-        path = os.path.join(work, "estudiante.txt")
+        path = os.path.join(work, manager.data_file)
+        for kind in ("delete", "modify"):
+            with open(path, "wb") as f:
+                f.write(before)
+            data = manager.delete_input(victim) if kind == "delete" else manager.modify_input(victim)
+            result = run(program, work, data)
+            with open(path, "rb") as f:
+                assert f.read() == after[kind], f"{manager.name}: the {kind} without a kill went wrong"
         # How long one rewrite takes, to spread the kills over it.
         with open(path, "wb") as f:
             f.write(before)
-        start = time.monotonic()
-        run(program, work, delete_input(victim))
-        span = time.monotonic() - start
+        began = time.monotonic()
+        run(program, work, manager.delete_input(victim))
+        span = time.monotonic() - began
         for i in range(kills):
             with open(path, "wb") as f:
                 f.write(before)
-            modify = i % 2 == 1
-            data = modify_input(victim, 5) if modify else delete_input(victim)
-            process = subprocess.Popen([program], cwd=work, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                                       stderr=subprocess.DEVNULL, env={"LANG": "C"})
-            process.stdin.write(data)
-            process.stdin.close()
+            kind = "modify" if i % 2 else "delete"
+            data = manager.modify_input(victim) if kind == "modify" else manager.delete_input(victim)
+            process = start(program, work, data)
             time.sleep(rng.uniform(0, span * 1.2))
             process.send_signal(signal.SIGKILL)
             process.wait()
@@ -86,22 +139,23 @@ def kill_during(program, rng, kills):
                 now = f.read()
             if now == before:
                 outcomes["before"] += 1
-            elif now == (after_modify if modify else after_delete):
+            elif now == after[kind]:
                 outcomes["after"] += 1
             else:
-                raise AssertionError(f"kill {i}: the file holds {len(now.splitlines())} lines, neither before "
-                                     f"nor after the {'modify' if modify else 'delete'}")
+                raise AssertionError(f"{manager.name}, kill {i}: the file holds {len(now.splitlines())} lines, "
+                                     f"neither before nor after the {kind}")
             scratch = os.path.join(work, "tempo.txt")
             if os.path.exists(scratch):
                 os.remove(scratch)  # a killed rewrite may leave it; the next one empties it
     return outcomes
 
 
-def no_room(program):
-    codes = list(range(1000, 1200))
-    before = student_file(codes)
+def no_room(manager, program):
+    keys = keys_with_victim(manager, 200)
+    victim = victim_key(manager)
+    before = manager.file(keys)
     with tempfile.TemporaryDirectory() as work:
-        path = os.path.join(work, "estudiante.txt")
+        path = os.path.join(work, manager.data_file)
         with open(path, "wb") as f:
             f.write(before)
 
@@ -109,61 +163,68 @@ def no_room(program):
             signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
             resource.setrlimit(resource.RLIMIT_FSIZE, (len(before) // 2, len(before) // 2))
 
-        for data in (delete_input(1100), modify_input(1100, 7)):
+        for data in (manager.delete_input(victim), manager.modify_input(victim)):
             result = run(program, work, data, limit)
             assert result.returncode == 0, result.returncode
             with open(path, "rb") as f:
-                assert f.read() == before, "the data file changed without room to rewrite it"
-            assert "Error. No se pudo escribir el archivo estudiante".encode("cp1252") in result.stdout, \
-                result.stdout[-500:]
+                assert f.read() == before, f"{manager.name}: the data file changed without room to rewrite it"
+            assert b"Error. No se pudo escribir el archivo" in result.stdout, result.stdout[-500:]
             assert not os.path.exists(os.path.join(work, "tempo.txt")), "tempo.txt left behind"
 
 
-def at_once(program, rng, rounds=20, managers=6):
-    """Several managers delete and modify different records of one file at once."""
-    for _ in range(rounds):
-        codes = list(range(1000, 3000))
+def at_once(programs, rng, rounds=20):
+    """Every manager deletes or modifies its own file in one directory at the
+    same time, twice over: each file gets exactly its own changes."""
+    for round_number in range(rounds):
         with tempfile.TemporaryDirectory() as work:
-            path = os.path.join(work, "estudiante.txt")
-            with open(path, "wb") as f:
-                f.write(student_file(codes))
-            victims = rng.sample(codes, managers)
+            expected = {}
             processes = []
-            expected = {c: student_line(c) for c in codes}
-            for n, code in enumerate(victims):
-                if n % 2:
-                    data = modify_input(code, 100 + n)
-                    expected[code] = modified_line(code, 100 + n)
+            for manager, program in programs:
+                keys = keys_with_victim(manager, 2000)
+                victim = victim_key(manager)
+                with open(os.path.join(work, manager.data_file), "wb") as f:
+                    f.write(manager.file(keys))
+                others = [k for k in keys if k != victim]
+                second = rng.choice(others)
+                if (round_number + len(processes)) % 2:
+                    data = manager.modify_input(victim)
+                    lines = [manager.modified(k) if k == victim else manager.line(k) for k in keys]
                 else:
-                    data = delete_input(code)
-                    del expected[code]
-                processes.append(subprocess.Popen([program], cwd=work, stdin=subprocess.PIPE,
-                                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                                  env={"LANG": "C"}))
-                processes[-1].stdin.write(data)
-            for p in processes:
-                p.stdin.close()
+                    data = manager.delete_input(victim)
+                    lines = [manager.line(k) for k in others]
+                # A second instance deletes every record of another key.
+                lines = [line for line in lines if line.split(" ")[0] != str(second)]
+                expected[manager.data_file] = sorted(lines)
+                processes.append(start(program, work, data))
+                processes.append(start(program, work, manager.delete_input(second)))
             for p in processes:
                 assert p.wait(timeout=120) == 0
-            with open(path, "rb") as f:
-                lines = f.read().decode("cp1252").splitlines(keepends=True)
-            assert sorted(lines) == sorted(expected.values()), "records lost or changed by managers at once"
+            for name, lines in expected.items():
+                with open(os.path.join(work, name), "rb") as f:
+                    now = sorted(f.read().decode("cp1252").splitlines(keepends=True))
+                assert now == lines, f"{name}: records lost, changed or moved by managers at once"
             assert not os.path.exists(os.path.join(work, "tempo.txt"))
-    return rounds * managers
+    return rounds * len(programs) * 2
 
 
 def main():
-    program = os.path.abspath(sys.argv[1])
+    bin_dir = os.path.abspath(sys.argv[1])
     kills = int(sys.argv[2]) if len(sys.argv) > 2 else 100
     rng = random.Random(SEED)
     print(f"seed {SEED}")
-    outcomes = kill_during(program, rng, kills)
-    print(f"{kills} kills during delete and modify of {RECORDS} records: "
-          f"{outcomes['before']} left the file as before, {outcomes['after']} as after, 0 lost")
-    no_room(program)
-    print("no room for the rewrite: file unchanged, error shown, for delete and modify")
-    runs = at_once(program, rng)
-    print(f"{runs} managers at once in one directory: no record lost")
+    programs = []
+    for manager in MANAGERS:
+        program = os.path.join(bin_dir, manager.name + "_marks")
+        if not os.path.exists(program):
+            continue
+        programs.append((manager, program))
+        outcomes = kill_during(manager, program, rng, kills)
+        print(f"{manager.name}: {kills} kills during delete and modify of {RECORDS} records: "
+              f"{outcomes['before']} left the file as before, {outcomes['after']} as after, 0 lost")
+        no_room(manager, program)
+        print(f"{manager.name}: no room for the rewrite: file unchanged, error shown, for delete and modify")
+    runs = at_once(programs, rng)
+    print(f"{runs} managers at once in one directory ({len(programs)} kinds): no record lost or misplaced")
 
 
 if __name__ == "__main__":

@@ -25,15 +25,24 @@ left in the directory that the case does not name must be unchanged, and a
 new file must be named.
 
 Usage: transcript.py PROGRAM CASE
+
+TRANSCRIPT_LAUNCHER, when set, is a command put before PROGRAM (for
+example "wine64" to run a Windows build).
 """
 import difflib
 import os
 import re
+import shlex
 import subprocess
 import sys
 import tempfile
 
 TIMEOUT = 20
+
+
+def launched(program):
+    return shlex.split(os.environ.get("TRANSCRIPT_LAUNCHER", "")) + [program]
+
 
 # Windows-1252 with the five undefined bytes kept as C1 controls.
 _TABLE = []
@@ -133,7 +142,7 @@ def run(program, case_path):
         if case.locale:
             env["LC_ALL"] = case.locale
         try:
-            result = subprocess.run([program], cwd=work, input=case.encode(case.typed_input()),
+            result = subprocess.run(launched(program), cwd=work, input=case.encode(case.typed_input()),
                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                     env=env, timeout=TIMEOUT)
         except subprocess.TimeoutExpired:
@@ -160,7 +169,7 @@ def session(program, typed, files=None, timeout=TIMEOUT):
                 f.write(to_cp1252(text))
         env = {k: v for k, v in os.environ.items() if not k.startswith("LC_")}
         env["LANG"] = "C"
-        result = subprocess.run([os.path.abspath(program)], cwd=work, input=to_cp1252("".join(t + "\n" for t in typed)),
+        result = subprocess.run(launched(os.path.abspath(program)), cwd=work, input=to_cp1252("".join(t + "\n" for t in typed)),
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env, timeout=timeout)
         left = {}
         for name in os.listdir(work):
