@@ -31,7 +31,8 @@ void reprintTitle(const char* title, int hyphens)
 
 int readInRange(const char* prompt, const char* error, int low, int high)
 {
-    return readValidated<int>(prompt, [low, high](int value) { return value >= low && value <= high; }, error, 0);
+    return readValidated<int>(
+        prompt, [low, high](int value) { return value >= low && value <= high; }, error, 0);
 }
 
 int runCycle(const char* question, void (*pass)())

@@ -40,8 +40,9 @@ void pass()
 
 void readCoefficients()
 {
-    a = readValidated<float>("\n\tIngrese coeficiente cúbico (a) de la ecuación:  ", [](float v) { return v != 0; },
-                             "\n\tError. Ingrese coeficiente cúbico (a) de la ecuación:  ", 0);
+    a = readValidated<float>(
+        "\n\tIngrese coeficiente cúbico (a) de la ecuación:  ", [](float v) { return v != 0; },
+        "\n\tError. Ingrese coeficiente cúbico (a) de la ecuación:  ", 0);
     std::cout << "\n\tIngrese coeficiente cuadrático (b) de la ecuación:  ";
     b = readPlain<float>();
     std::cout << "\n\tIngrese coeficiente lineal (c) de la ecuación:  ";
@@ -55,8 +56,10 @@ void printHeader()
     std::cout << "\n\tValores (x, y) para y(x) = " << a << " * x ^ 3 + " << b << " * x ^ 2 + " << c << " * x + " << d;
     printRule(61);
     lineEnds(2);
-    std::cout << "\n\tValor x\t\t" << "Valor y\t";
-    std::cout << "\n\t-------\t\t" << "-------\t";
+    std::cout << "\n\tValor x\t\t"
+                 "Valor y\t";
+    std::cout << "\n\t-------\t\t"
+                 "-------\t";
 }
 
 double cubic(int x)

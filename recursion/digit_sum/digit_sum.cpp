@@ -29,9 +29,15 @@ int countDigits(int n)
 
 void printHeader()
 {
-    std::cout << "\n\t No. de \t" << " Número   " << "\t\t Suma de ";
-    std::cout << "\n\t Número \t" << " Inicial  " << "\t\t Dígitos ";
-    std::cout << "\n\t--------\t" << "----------" << "\t\t---------";
+    std::cout << "\n\t No. de \t"
+                 " Número   "
+                 "\t\t Suma de ";
+    std::cout << "\n\t Número \t"
+                 " Inicial  "
+                 "\t\t Dígitos ";
+    std::cout << "\n\t--------\t"
+                 "----------"
+                 "\t\t---------";
 }
 
 void pass()

@@ -36,8 +36,12 @@ void computeFactorials()
 
 void printTable()
 {
-    std::cout << "\n\tDato\t\t" << "Número\t\t" << "Factorial";
-    std::cout << "\n\t----\t\t" << "------\t\t" << "---------\n";
+    std::cout << "\n\tDato\t\t"
+                 "Número\t\t"
+                 "Factorial";
+    std::cout << "\n\t----\t\t"
+                 "------\t\t"
+                 "---------\n";
     for (int i = 0; i < size; ++i) {
         std::cout << "\n\t" << i + 1 << "\t\t" << numbers[i] << "\t\t" << factorials[i];
         waitMs(500);

@@ -32,8 +32,9 @@ void readNumbers(int n)
     if (n == 0) {
         return;
     }
-    numbers[size - n] = readValidated<int>("\n\tDigite el número en sistema decimal:\t", [](int v) { return v > 0; },
-                                           "\n\tError. Digite el número en sistema decimal:\t", 0);
+    numbers[size - n] = readValidated<int>(
+        "\n\tDigite el número en sistema decimal:\t", [](int v) { return v > 0; },
+        "\n\tError. Digite el número en sistema decimal:\t", 0);
     readNumbers(n - 1);
 }
 
@@ -53,8 +54,12 @@ void printTable()
 {
     clearScreen();
     printHeading();
-    std::cout << "\n\tDato\t\t" << "Decimal\t\t" << "Hexadecimal";
-    std::cout << "\n\t----\t\t" << "-------\t\t" << "-----------";
+    std::cout << "\n\tDato\t\t"
+                 "Decimal\t\t"
+                 "Hexadecimal";
+    std::cout << "\n\t----\t\t"
+                 "-------\t\t"
+                 "-----------";
     for (int i = 0; i < size; ++i) {
         std::cout << "\n\t" << i + 1 << "\t\t" << numbers[i] << "\t\t";
         printHex(numbers[i]);

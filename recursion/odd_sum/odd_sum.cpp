@@ -32,8 +32,10 @@ void pass()
     generateNumbers(quantity, index);
     lineEnds(2);
     reprintTitle(title, 50);
-    std::cout << "\n\t Dato \t\t" << "Número";
-    std::cout << "\n\t------\t\t" << "------";
+    std::cout << "\n\t Dato \t\t"
+                 "Número";
+    std::cout << "\n\t------\t\t"
+                 "------";
     index = 0;
     printRows(quantity, index);
     lineEnds(2);

@@ -27,8 +27,10 @@ void pass()
     lineEnds(2);
     std::cout << "\n\tImprimir vector de números aleatorios";
     lineEnds(2);
-    std::cout << "\n\tDato\t" << "Número";
-    std::cout << "\n\t----\t" << "------";
+    std::cout << "\n\tDato\t"
+                 "Número";
+    std::cout << "\n\t----\t"
+                 "------";
     printVector(size);
     lineEnds(2);
     std::cout << "\n\tProcesando el vector...";

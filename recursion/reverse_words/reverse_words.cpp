@@ -20,9 +20,15 @@ constexpr const char* title = "\n\tPrograma que invierte las letras de máximo 2
 
 void printHeader()
 {
-    std::cout << "\n\t No.  de \t" << "  Palabra  " << "\t\t  Palabra  ";
-    std::cout << "\n\t palabra \t" << "  Inicial  " << "\t\t Invertida ";
-    std::cout << "\n\t---------\t" << "-----------" << "\t\t-----------";
+    std::cout << "\n\t No.  de \t"
+                 "  Palabra  "
+                 "\t\t  Palabra  ";
+    std::cout << "\n\t palabra \t"
+                 "  Inicial  "
+                 "\t\t Invertida ";
+    std::cout << "\n\t---------\t"
+                 "-----------"
+                 "\t\t-----------";
 }
 
 void pass()

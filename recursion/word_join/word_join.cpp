@@ -48,8 +48,10 @@ void printWords()
     lineEnds(2);
     std::cout << "\n\tImprimir palabras almacenadas";
     lineEnds(2);
-    std::cout << "\n\tNro.\t\t" << "Palabra";
-    std::cout << "\n\t----\t\t" << "-------";
+    std::cout << "\n\tNro.\t\t"
+                 "Palabra";
+    std::cout << "\n\t----\t\t"
+                 "-------";
     for (int i = 0; i < size; ++i) {
         std::cout << "\n\t" << i + 1 << "\t\t" << words[i];
         waitMs(500);
