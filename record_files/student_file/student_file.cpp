@@ -150,20 +150,11 @@ void askNewStudent(const int& cod)
     e.valoracion = rateAverage(nupro);
 }
 
-// A number of modify: asked again while out of 0..limit; 0 keeps `current`.
+// A number of modify: asked again while out of 0..limit; then 0 keeps `current`.
 template <class T>
 T changedNumber(const char* prompt, T limit, const char* error, T current)
 {
-    const T value = readValidated<T>(prompt, [limit](T v) { return v >= 0 && v <= limit; }, error, 0);
-    return value == 0 ? current : value;
-}
-
-// A word of modify: "f" or "F" keeps `current`.
-std::string changedWord(const char* prompt, const std::string& current)
-{
-    std::cout << prompt;
-    const std::string word = readWord();
-    return word == "f" || word == "F" ? current : word;
+    return record_frame::keptAfterTest<T>(prompt, [limit](T v) { return v >= 0 && v <= limit; }, error, current);
 }
 
 void askStudentChanges()
@@ -171,11 +162,11 @@ void askStudentChanges()
     auto& e = estudiante;
     const int nuco = changedNumber("\n\tDigite nuevo código o 0 para dejar el actual: ", 9999,
                                    "\n\tError. Digite nuevo código o 0 para dejar el actual: ", e.codigo);
-    const std::string nunom = changedWord("\n\tIngrese nuevo nombre o f para dejar el actual: ", e.nombres);
-    const std::string nuape = changedWord("\n\tDigite nuevo apellido o f para dejar el actual: ", e.apellidos);
+    const std::string nunom = record_frame::keptWord("\n\tIngrese nuevo nombre o f para dejar el actual: ", e.nombres);
+    const std::string nuape = record_frame::keptWord("\n\tDigite nuevo apellido o f para dejar el actual: ", e.apellidos);
     const int nued = changedNumber("\n\tIngrese nueva edad o 0 para dejar la actual: ", 150,
                                    "\n\tError. Ingrese nueva edad o 0 para dejar la actual: ", e.edad);
-    const std::string nuca = changedWord("\n\tDigite nueva carrera o f para dejar la actual: ", e.carrera);
+    const std::string nuca = record_frame::keptWord("\n\tDigite nueva carrera o f para dejar la actual: ", e.carrera);
     const int nuse = changedNumber("\n\tIngrese nuevo semestre o 0 para dejar el actual: ", 10,
                                    "\n\tError. Ingrese nuevo semestre o 0 para dejar el actual: ", e.semestre);
     const float nupro = changedNumber("\n\tDigite nuevo promedio o 0 para dejar el actual: ", 5.0f,
