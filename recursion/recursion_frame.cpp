@@ -35,6 +35,26 @@ int readInRange(const char* prompt, const char* error, int low, int high)
         prompt, [low, high](int value) { return value >= low && value <= high; }, error, 0);
 }
 
+void runSeriesPass(const SeriesProgram& program)
+{
+    lineEnds(2);
+    program.quantity = 0;
+    program.index = 0;
+    printTitle(program.title, program.hyphens);
+    lineEnds(2);
+    program.quantity = readInRange(program.countPrompt, program.countError, 1, program.capacity);
+    std::cout << program.readingLine;
+    program.read(program.quantity, program.index);
+    lineEnds(2);
+    reprintTitle(program.title, program.hyphens);
+    program.compute(program.quantity);
+    lineEnds(2);
+    program.printHeader();
+    program.index = 0;
+    program.printRows(program.quantity, program.index);
+    lineEnds(2);
+}
+
 int runCycle(const char* question, void (*pass)())
 {
     selectLocale();

@@ -42,23 +42,10 @@ void printHeader()
 
 void pass()
 {
-    lineEnds(2);
-    quantity = 0;
-    index = 0;
-    printTitle(title, 57);
-    lineEnds(2);
-    quantity = readInRange("\n\tIngrese cantidad de números a procesar, máximo 20:  ",
-                           "\n\tError. Ingrese cantidad de números a procesar, máximo 20:  ", 1, capacity);
-    std::cout << "\n\tGenerar números vector inicial";
-    readNumbers(quantity, index);
-    lineEnds(2);
-    reprintTitle(title, 57);
-    computeDigitSums(quantity);
-    lineEnds(2);
-    printHeader();
-    index = 0;
-    printRows(quantity, index);
-    lineEnds(2);
+    runSeriesPass({title, 57, "\n\tIngrese cantidad de números a procesar, máximo 20:  ",
+                   "\n\tError. Ingrese cantidad de números a procesar, máximo 20:  ", capacity,
+                   "\n\tGenerar números vector inicial", quantity, index, readNumbers, computeDigitSums, printHeader,
+                   printRows});
 }
 
 } // namespace

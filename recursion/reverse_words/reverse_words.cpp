@@ -33,23 +33,10 @@ void printHeader()
 
 void pass()
 {
-    lineEnds(2);
-    quantity = 0;
-    index = 0;
-    printTitle(title, 67);
-    lineEnds(2);
-    quantity = readInRange("\n\tIngrese cantidad de palabras a invertir, máximo 20:  ",
-                           "\n\tError. Ingrese cantidad de palabras a invertir, máximo 20:  ", 1, capacity);
-    std::cout << "\n\tCaptura palabras vector inicial";
-    readWords(quantity, index);
-    lineEnds(2);
-    reprintTitle(title, 67);
-    reverseAllWords(quantity);
-    lineEnds(2);
-    printHeader();
-    index = 0;
-    printRows(quantity, index);
-    lineEnds(2);
+    runSeriesPass({title, 67, "\n\tIngrese cantidad de palabras a invertir, máximo 20:  ",
+                   "\n\tError. Ingrese cantidad de palabras a invertir, máximo 20:  ", capacity,
+                   "\n\tCaptura palabras vector inicial", quantity, index, readWords, reverseAllWords, printHeader,
+                   printRows});
 }
 
 } // namespace
