@@ -13,6 +13,11 @@
 # - the install rule of NAME into bin/.
 # LIBS are the subsystem's shared libraries.
 set(ROBUSTNESS_RUNS 0 CACHE STRING "Random hostile inputs per program (0: no robustness tests)")
+# The Windows cross-build can also make NAME_marks (no tests), to run
+# transcripts under wine.
+if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
+  option(WINDOWS_MARKS "Also make the test console and every NAME_marks" OFF)
+endif()
 
 # The environment of every test: the build's own Spanish locale.
 set(test_environment "LOCPATH=${PROJECT_BINARY_DIR}/locale")
@@ -28,13 +33,14 @@ function(add_program name)
   target_link_libraries(${name} PRIVATE ${arg_LIBS} console)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  if(PROGRAM_TESTS OR WINDOWS_MARKS)
+    add_executable(${name}_marks $<TARGET_OBJECTS:${code}>)
+    target_link_libraries(${name}_marks PRIVATE ${arg_LIBS} console_marks)
+    set_target_properties(${name}_marks PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+  endif()
   if(NOT PROGRAM_TESTS)
     return()
   endif()
-
-  add_executable(${name}_marks $<TARGET_OBJECTS:${code}>)
-  target_link_libraries(${name}_marks PRIVATE ${arg_LIBS} console_marks)
-  set_target_properties(${name}_marks PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
   file(GLOB cases CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.case)
   foreach(case ${cases})

@@ -143,7 +143,11 @@ private:
         // One line at a time, echoed in place as the terminal shows it.
         char ch = 0;
         std::string raw;
+#ifdef _WIN32
+        while (_read(0, &ch, 1) == 1) {
+#else
         while (::read(0, &ch, 1) == 1) {
+#endif
             raw += ch;
             if (ch == '\n') {
                 break;

@@ -7,6 +7,8 @@
 #include <thread>
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 #else
 #include <clocale>
@@ -89,6 +91,14 @@ void start()
 #ifdef _WIN32
     SetConsoleOutputCP(1252);
     SetConsoleCP(1252);
+#ifdef CONSOLE_MARKS
+    // The test build's bytes are compared as they are: no "\r\n" for "\n",
+    // on the streams nor in the files the program writes.
+    _fmode = _O_BINARY;
+    _setmode(0, _O_BINARY);
+    _setmode(1, _O_BINARY);
+    _setmode(2, _O_BINARY);
+#endif
 #else
     locale_t user = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(0));
     if (user != static_cast<locale_t>(0)) {
