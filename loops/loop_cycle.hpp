@@ -31,6 +31,9 @@ T readUntil(Rule rule, const char* error, unsigned errorWait)
     });
 }
 
+// The opening of every pass: a line end, the title with its rule, 500 ms.
+void printTitle(const char* title);
+
 // After the last pass: `lineEnds` line ends, a tab and the pause.
 void closeCycle(int lineEnds);
 

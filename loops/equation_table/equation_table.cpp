@@ -7,22 +7,23 @@
 
 namespace {
 
-void printTitle()
-{
-    std::cout << std::endl
-              << "\n\n\tPrograma que calcula el valor de y en una ecuación!"
-              << "\n\t            y = (5x - 7)^ 2 / (2x – 4)"
-              << "\n\t---------------------------------------------------\n";
-    waitMs(500);
-    waitMs(500);
-}
+constexpr const char* titulo =
+    "\n\n\tPrograma que calcula el valor de y en una ecuación!"
+    "\n\t            y = (5x - 7)^ 2 / (2x – 4)"
+    "\n\t---------------------------------------------------\n";
 
 Rango readRange()
 {
     std::cout << "\n\tDigite los dos valores enteros del rango para x:  ";
-    const int nu1 = readPlain<int>();
-    const int nu2 = readPlain<int>();
-    return orderEnds(nu1, nu2);
+    while (true) {
+        const int nu1 = readPlain<int>();
+        const int nu2 = readPlain<int>();
+        const Rango rango = orderEnds(nu1, nu2);
+        if (rangeFits(rango)) {
+            return rango;
+        }
+        std::cout << "\n\tError. Digite los dos valores enteros del rango para x:  ";
+    }
 }
 
 void printTable(const Rango& rango)
@@ -51,6 +52,11 @@ Rango orderEnds(int nu1, int nu2)
     return {nu2, nu1};
 }
 
+bool rangeFits(const Rango& rango)
+{
+    return rango.hasta - rango.desde <= 10000;
+}
+
 float equationValue(std::int64_t x)
 {
     const std::int64_t base = 5 * x - 7;
@@ -62,7 +68,8 @@ float equationValue(std::int64_t x)
 int runEquationTable()
 {
     return runLoopCycle("\n\tDesea procesar otro rango: S o  N\t", 500, 200, 2, [] {
-        printTitle();
+        printTitle(titulo);
+        waitMs(500);
         printTable(readRange());
     });
 }

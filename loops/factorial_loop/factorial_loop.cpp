@@ -7,13 +7,9 @@
 
 namespace {
 
-void printTitle()
-{
-    std::cout << std::endl
-              << "\n\n\tPrograma que calcula el factorial de n números naturales!"
-              << "\n\t---------------------------------------------------------\n";
-    waitMs(500);
-}
+constexpr const char* titulo =
+    "\n\n\tPrograma que calcula el factorial de n números naturales!"
+    "\n\t---------------------------------------------------------\n";
 
 double readCount()
 {
@@ -79,7 +75,7 @@ void addFactorial(Factoriales& est, double fact)
 int runFactorialLoop()
 {
     return runLoopCycle("\n\tDesea procesar otro grupo de números: S o  N\t", 200, 200, 2, [] {
-        printTitle();
+        printTitle(titulo);
         Factoriales est;
         const double can = readCount();
         processNumbers(can, est);

@@ -7,13 +7,9 @@
 
 namespace {
 
-void printTitle()
-{
-    std::cout << std::endl
-              << "\n\tPrograma que calcula las estadísticas de nota final de un grupo!"
-              << "\n\t----------------------------------------------------------------";
-    waitMs(500);
-}
+constexpr const char* titulo =
+    "\n\tPrograma que calcula las estadísticas de nota final de un grupo!"
+    "\n\t----------------------------------------------------------------";
 
 int readCount()
 {
@@ -79,7 +75,7 @@ void addGrade(Grupo& grupo, const std::string& nomes, float nota)
 int runGradeStats()
 {
     return runLoopCycle("\n\n\tDesea procesar otro grupo de estudiantes S o N:\t", 0, 500, 1, [] {
-        printTitle();
+        printTitle(titulo);
         Grupo grupo;
         const int num = readCount();
         printListHeader();

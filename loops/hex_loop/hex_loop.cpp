@@ -6,13 +6,9 @@
 
 namespace {
 
-void printTitle()
-{
-    std::cout << std::endl
-              << "\n\n\tPrograma que convierte un número del sistema decimal al hexadecimal!"
-              << "\n\t--------------------------------------------------------------------\n";
-    waitMs(500);
-}
+constexpr const char* titulo =
+    "\n\n\tPrograma que convierte un número del sistema decimal al hexadecimal!"
+    "\n\t--------------------------------------------------------------------\n";
 
 bool positive(int value)
 {
@@ -73,7 +69,7 @@ int runHexLoop()
 {
     char hexa[capacidad];
     return runLoopCycle("\n\tDesea convertir otro número: S o  N\t", 500, 500, 2, [&hexa] {
-        printTitle();
+        printTitle(titulo);
         const int num = readNumberToConvert();
         printEcho(num);
         const int cuenta = toHex(num, hexa);

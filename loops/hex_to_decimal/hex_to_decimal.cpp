@@ -7,13 +7,9 @@
 
 namespace {
 
-void printTitle()
-{
-    std::cout << std::endl
-              << "\n\n\tPrograma que convierte un número del sistema hexadecimal al decimal!"
-              << "\n\t--------------------------------------------------------------------\n";
-    waitMs(500);
-}
+constexpr const char* titulo =
+    "\n\n\tPrograma que convierte un número del sistema hexadecimal al decimal!"
+    "\n\t--------------------------------------------------------------------\n";
 
 std::string readHexWord()
 {
@@ -77,7 +73,7 @@ Decimal toDecimal(const std::string& nuhe)
 int runHexToDecimal()
 {
     return runLoopCycle("\n\tDesea convertir otro número: S o  N\t", 500, 500, 2, [] {
-        printTitle();
+        printTitle(titulo);
         printDecimal(toDecimal(readHexWord()));
     });
 }

@@ -6,13 +6,9 @@
 
 namespace {
 
-void printTitle()
-{
-    std::cout << std::endl
-              << "\n\n\tPrograma que clasifica las ventas mensuales!\n"
-              << "\n\t----------------------------------------------\n";
-    waitMs(500);
-}
+constexpr const char* titulo =
+    "\n\n\tPrograma que clasifica las ventas mensuales!\n"
+    "\n\t----------------------------------------------\n";
 
 bool positive(int value)
 {
@@ -66,7 +62,7 @@ float averageSale(const Ventas& ventas, int can)
 int runSalesGrading()
 {
     return runLoopCycle("\n\tDesea procesar otras ventas mensuales: S o  N\t", 500, 200, 2, [] {
-        printTitle();
+        printTitle(titulo);
         Ventas ventas;
         waitMs(500);
         std::cout << std::endl;
