@@ -31,6 +31,16 @@ T readUntil(Rule rule, const char* error, unsigned errorWait)
     });
 }
 
+// Prints the prompt, waits `ms` and then reads as readUntil does, with the
+// same wait after every error text.
+template <class T, class Rule>
+T readAfterWait(const char* prompt, unsigned ms, Rule rule, const char* error)
+{
+    std::cout << prompt;
+    waitMs(ms);
+    return readUntil<T>(rule, error, ms);
+}
+
 // The opening of every pass: a line end, the title with its rule, 500 ms.
 void printTitle(const char* title);
 

@@ -7,10 +7,9 @@
 
 namespace {
 
-constexpr const char* titulo =
-    "\n\n\tPrograma que calcula el valor de y en una ecuación!"
-    "\n\t            y = (5x - 7)^ 2 / (2x – 4)"
-    "\n\t---------------------------------------------------\n";
+constexpr const char* titulo = "\n\n\tPrograma que calcula el valor de y en una ecuación!"
+                               "\n\t            y = (5x - 7)^ 2 / (2x – 4)"
+                               "\n\t---------------------------------------------------\n";
 
 Rango readRange()
 {
@@ -28,8 +27,10 @@ Rango readRange()
 
 void printTable(const Rango& rango)
 {
-    std::cout << "\n\tValor x\t\t\t\t" << "Valor y"
-              << "\n\t-------\t\t\t\t" << "-------";
+    std::cout << "\n\tValor x\t\t\t\t"
+              << "Valor y"
+              << "\n\t-------\t\t\t\t"
+              << "-------";
     for (std::int64_t x = rango.desde; x <= rango.hasta; ++x) {
         std::cout << "\n\t   " << x;
         if (x == 2) {

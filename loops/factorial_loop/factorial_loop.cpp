@@ -7,15 +7,13 @@
 
 namespace {
 
-constexpr const char* titulo =
-    "\n\n\tPrograma que calcula el factorial de n números naturales!"
-    "\n\t---------------------------------------------------------\n";
+constexpr const char* titulo = "\n\n\tPrograma que calcula el factorial de n números naturales!"
+                               "\n\t---------------------------------------------------------\n";
 
 double readCount()
 {
-    std::cout << "\n\tDigite la cantidad de números a procesar:  ";
-    waitMs(500);
-    return readUntil<double>(countFits, "\n\tError. Digite la cantidad de números a procesar:  ", 500);
+    return readAfterWait<double>("\n\tDigite la cantidad de números a procesar:  ", 500, countFits,
+                                 "\n\tError. Digite la cantidad de números a procesar:  ");
 }
 
 void processNumbers(double can, Factoriales& est)
@@ -38,10 +36,8 @@ void printReport(double can, const Factoriales& est)
     const double promedio = est.total / can;
     std::cout << "\n\tReporte de los cálculos estadísticos"
               << "\n\t------------------------------------"
-              << "\n\tCantidad de números procesados:\t" << can
-              << "\n\tTotal factoriales:\t\t" << est.total
-              << "\n\tMenor factorial:\t\t" << est.menor
-              << "\n\tMayor factorial:\t\t" << est.mayor
+              << "\n\tCantidad de números procesados:\t" << can << "\n\tTotal factoriales:\t\t" << est.total
+              << "\n\tMenor factorial:\t\t" << est.menor << "\n\tMayor factorial:\t\t" << est.mayor
               << "\n\tPromedio de factoriales:\t" << promedio;
 }
 

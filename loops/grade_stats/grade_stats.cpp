@@ -7,24 +7,26 @@
 
 namespace {
 
-constexpr const char* titulo =
-    "\n\tPrograma que calcula las estadísticas de nota final de un grupo!"
-    "\n\t----------------------------------------------------------------";
+constexpr const char* titulo = "\n\tPrograma que calcula las estadísticas de nota final de un grupo!"
+                               "\n\t----------------------------------------------------------------";
 
 int readCount()
 {
-    std::cout << "\n\tDigite el número de estudiantes a procesar:  ";
-    waitMs(500);
-    return readUntil<int>([](int num) { return num >= 1 && num <= 50; },
-                          "\n\tError. Digite el número de estudiantes a procesar:  ", 500);
+    return readAfterWait<int>(
+        "\n\tDigite el número de estudiantes a procesar:  ", 500, [](int num) { return num >= 1 && num <= 50; },
+        "\n\tError. Digite el número de estudiantes a procesar:  ");
 }
 
 void printListHeader()
 {
     std::cout << std::endl
               << "\n\tDigite nombre y nota final entre 0 y 5 de cada estudiante\n"
-              << "\n\tNo.\t" << "Estudiante\t" << "Nota final"
-              << "\n\t---\t" << "----------\t" << "----------\n";
+              << "\n\tNo.\t"
+              << "Estudiante\t"
+              << "Nota final"
+              << "\n\t---\t"
+              << "----------\t"
+              << "----------\n";
 }
 
 // One numbered line per student: the name, then the grade until it is valid.
@@ -33,8 +35,7 @@ void readGrades(int num, Grupo& grupo)
     for (int i = 1; i <= num; ++i) {
         std::cout << "\t" << i << "\t";
         const std::string nomes = readWord();
-        const float nota = readUntil<float>([](float n) { return n >= 0.0f && n <= 5.0f; },
-                                            "Error. Nota final: ", 500);
+        const float nota = readUntil<float>([](float n) { return n >= 0.0f && n <= 5.0f; }, "Error. Nota final: ", 500);
         addGrade(grupo, nomes, nota);
         waitMs(500);
     }
@@ -46,12 +47,11 @@ void printReport(int num, const Grupo& grupo)
     std::cout << std::endl
               << "\n\tReporte de los cálculos estadísticos"
               << "\n\t------------------------------------"
-              << "\n\tCantidad de estudiantes procesados:\t" << num
-              << "\n\tEstudiante con menor nota:\t\t" << grupo.nomen << "  \t" << grupo.menor
-              << "\n\tEstudiante con mayor nota:\t\t" << grupo.nomay << "  \t" << grupo.mayor
-              << "\n\tNota promedio del grupo:  \t\t" << std::fixed << std::setprecision(2) << promedio
-              << "\n\tEstudiantes reprobados:   \t\t" << grupo.reprobados
-              << "\n\tEstudiante aprobados:     \t\t" << num - grupo.reprobados;
+              << "\n\tCantidad de estudiantes procesados:\t" << num << "\n\tEstudiante con menor nota:\t\t"
+              << grupo.nomen << "  \t" << grupo.menor << "\n\tEstudiante con mayor nota:\t\t" << grupo.nomay << "  \t"
+              << grupo.mayor << "\n\tNota promedio del grupo:  \t\t" << std::fixed << std::setprecision(2) << promedio
+              << "\n\tEstudiantes reprobados:   \t\t" << grupo.reprobados << "\n\tEstudiante aprobados:     \t\t"
+              << num - grupo.reprobados;
 }
 
 } // namespace

@@ -6,9 +6,8 @@
 
 namespace {
 
-constexpr const char* titulo =
-    "\n\n\tPrograma que convierte un número del sistema decimal al hexadecimal!"
-    "\n\t--------------------------------------------------------------------\n";
+constexpr const char* titulo = "\n\n\tPrograma que convierte un número del sistema decimal al hexadecimal!"
+                               "\n\t--------------------------------------------------------------------\n";
 
 bool positive(int value)
 {

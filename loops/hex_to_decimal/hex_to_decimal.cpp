@@ -7,9 +7,8 @@
 
 namespace {
 
-constexpr const char* titulo =
-    "\n\n\tPrograma que convierte un número del sistema hexadecimal al decimal!"
-    "\n\t--------------------------------------------------------------------\n";
+constexpr const char* titulo = "\n\n\tPrograma que convierte un número del sistema hexadecimal al decimal!"
+                               "\n\t--------------------------------------------------------------------\n";
 
 std::string readHexWord()
 {

@@ -6,9 +6,8 @@
 
 namespace {
 
-constexpr const char* titulo =
-    "\n\n\tPrograma que clasifica las ventas mensuales!\n"
-    "\n\t----------------------------------------------\n";
+constexpr const char* titulo = "\n\n\tPrograma que clasifica las ventas mensuales!\n"
+                               "\n\t----------------------------------------------\n";
 
 bool positive(int value)
 {
