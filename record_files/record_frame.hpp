@@ -7,9 +7,12 @@
 #include "console.hpp"
 
 #include <climits>
+#include <cstdint>
 #include <fstream>
 #include <iostream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace record_frame {
 
@@ -100,6 +103,53 @@ private:
     bool committed_ = false;
 };
 
+// A data file read in large blocks. It keeps the text of the record being
+// read, so a rewrite can compare a record with its line and copy a line that
+// needs no change as it stands.
+class RecordSource : public std::streambuf {
+public:
+    explicit RecordSource(const char* fileName);
+    // Skips blanks, tabs and line ends to the start of the next record;
+    // false at the end of the file.
+    bool toRecord();
+    // The record's text from its start to the read position.
+    std::string_view recordText() const;
+    // The record's line from its start to the next line end, included,
+    // without reading it; empty when no line end follows.
+    std::string_view recordLine();
+    // Reads `count` characters that recordLine() has shown.
+    void skip(std::size_t count);
+    void close() { file_.close(); }
+
+protected:
+    int_type underflow() override;
+
+private:
+    // Keeps the record's text and reads a block after it; false at the end.
+    bool refill();
+
+    std::filebuf file_;
+    std::vector<char> buffer_;
+    std::size_t start_ = 0; // where the record begins in buffer_
+};
+
+// A record line written into memory.
+class LineText : public std::streambuf {
+public:
+    LineText();
+    std::string_view text() const { return {pbase(), static_cast<std::size_t>(pptr() - pbase())}; }
+    void clear() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
+
+protected:
+    int_type overflow(int_type ch) override;
+
+private:
+    std::string buffer_;
+};
+
+// True when `line` begins with the field `key`.
+bool beginsWithKey(std::string_view line, const std::string& key);
+
 // Error texts of a rewrite that could not be made.
 void reportBrokenFile(const char* fileName);
 void reportFailedRewrite(const char* fileName);
@@ -109,6 +159,13 @@ void reportNotFound(const char* before, const std::string& key, const char* afte
 bool endLastLine(const char* fileName);
 // True when the data file exists but cannot be read.
 bool unreadable(const char* fileName);
+// The size and time of the last change of a file (none: 0 and 0).
+struct FileStamp {
+    std::uintmax_t size = 0;
+    long long changed = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp fileStamp(const char* fileName);
 
 template <class Key>
 Scan nextRecord(const RecordFile<Key>& file, std::istream& in)
@@ -123,20 +180,6 @@ Scan nextRecord(const RecordFile<Key>& file, std::istream& in)
     return file.readRecord(in) ? Scan::Record : Scan::Broken;
 }
 
-// True when every record of the data file reads completely.
-template <class Key>
-bool readsCompletely(const RecordFile<Key>& file)
-{
-    if (unreadable(file.fileName)) {
-        return false;
-    }
-    std::ifstream in(file.fileName);
-    Scan scan;
-    while ((scan = nextRecord(file, in)) == Scan::Record) {
-    }
-    return scan == Scan::End;
-}
-
 template <class Key>
 std::string keyText(const Key& key)
 {
@@ -145,6 +188,35 @@ std::string keyText(const Key& key)
     } else {
         return std::to_string(key);
     }
+}
+
+// Reads every record of the data file. True when all read completely; then
+// `copies` tells for each record whether its line is exactly what
+// writeRecord makes of it, key first, so a rewrite may copy it as it stands.
+template <class Key>
+bool readsCompletely(const RecordFile<Key>& file, std::vector<bool>& copies)
+{
+    copies.clear();
+    if (unreadable(file.fileName)) {
+        return false;
+    }
+    RecordSource source(file.fileName);
+    std::istream in(&source);
+    LineText line;
+    std::ostream out(&line);
+    while (source.toRecord()) {
+        if (!file.readRecord(in)) {
+            return false;
+        }
+        line.clear();
+        file.writeRecord(out);
+        const std::string_view read = source.recordText();
+        const std::string_view written = line.text();
+        copies.push_back(written.size() == read.size() + 1 && written.substr(0, read.size()) == read &&
+                         written.back() == '\n' && source.sgetc() == '\n' &&
+                         beginsWithKey(written, keyText(file.currentKey())));
+    }
+    return true;
 }
 
 template <class Key>
@@ -185,8 +257,9 @@ void listRecords(const RecordFile<Key>& file)
 template <class Key>
 bool findAndShow(const RecordFile<Key>& file, const Key& cod, const char* beforeBlock)
 {
-    std::ifstream in(file.fileName);
-    while (nextRecord(file, in) == Scan::Record) {
+    RecordSource source(file.fileName);
+    std::istream in(&source);
+    while (source.toRecord() && file.readRecord(in)) {
         if (file.currentKey() == cod) {
             std::cout << beforeBlock;
             file.showBlock();
@@ -232,27 +305,48 @@ void addRecord(const RecordFile<Key>& file)
 
 // Delete and modify: every record is read; `change` decides for each one
 // with the key whether and how it stays. The data file is replaced only when
-// the whole file was read and the scratch copy was written.
+// the whole file was read and the scratch copy was written. A record that
+// the first reading found written as writeRecord writes it is copied as it
+// stands unless its key is `cod`, which gives the same line.
 template <class Key, class Change>
 void rewriteRecords(const RecordFile<Key>& file, Operation operation, const char* titles, Change change)
 {
     detail::running = operation;
     opening<Key>(titles);
     DirectoryLock lock;
-    if (!readsCompletely(file)) {
+    std::vector<bool> copies;
+    if (!readsCompletely(file, copies)) {
         reportBrokenFile(file.fileName);
         return;
     }
+    const FileStamp stamp = fileStamp(file.fileName);
     Rewrite rewrite(file.fileName);
     if (!rewrite.ready()) {
         reportFailedRewrite(file.fileName);
         return;
     }
     const Key cod = file.readKey(operation);
-    std::ifstream in(file.fileName);
+    if (fileStamp(file.fileName) != stamp) {
+        copies.clear(); // changed while the key was asked: every record is read again
+    }
+    const std::string codText = keyText(cod);
+    RecordSource source(file.fileName);
+    std::istream in(&source);
     bool found = false;
-    Scan scan;
-    while ((scan = nextRecord(file, in)) == Scan::Record) {
+    bool broken = false;
+    for (std::size_t index = 0; source.toRecord(); ++index) {
+        if (index < copies.size() && copies[index]) {
+            const std::string_view line = source.recordLine();
+            if (!beginsWithKey(line, codText)) {
+                rewrite.out().write(line.data(), static_cast<std::streamsize>(line.size()));
+                source.skip(line.size());
+                continue;
+            }
+        }
+        if (!file.readRecord(in)) {
+            broken = true;
+            break;
+        }
         if (file.currentKey() == cod) {
             found = true;
             if (!change()) {
@@ -264,8 +358,8 @@ void rewriteRecords(const RecordFile<Key>& file, Operation operation, const char
     if (!found) {
         notFound(file, cod);
     }
-    in.close();
-    if (scan != Scan::End || !rewrite.commit()) {
+    source.close();
+    if (broken || !rewrite.commit()) {
         reportFailedRewrite(file.fileName);
     }
 }
