@@ -36,12 +36,28 @@ PHRASES = ["hola mundo.", "una frase sin punto", ".", "  dos  blancos  .", "Ana 
            "anita lava la tina.", "uno.dos.tres.", "á é í ó ú ñ."]
 
 
-def random_answers(rng):
+def read_config(tests_dir):
+    """A program's tests/robustness.cfg may narrow the random answers: a
+    `numbers = ...` line replaces the numbers, `digits-in-bytes = no` keeps
+    digits out of the random bytes (for a program whose output grows with
+    the numbers typed)."""
+    config = {}
+    path = os.path.join(tests_dir, "robustness.cfg")
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                key, sep, value = line.partition("=")
+                if sep and not line.lstrip().startswith("#"):
+                    config[key.strip()] = value.strip()
+    return config
+
+
+def random_answers(rng, numbers):
     lines = []
     for _ in range(rng.randint(1, 60)):
         pick = rng.random()
         if pick < 0.5:
-            lines.append(rng.choice(NUMBERS))
+            lines.append(rng.choice(numbers))
         elif pick < 0.75:
             lines.append(rng.choice(WORDS))
         elif pick < 0.9:
@@ -49,18 +65,20 @@ def random_answers(rng):
         elif pick < 0.95:
             lines.append("")
         else:
-            lines.append(" ".join(rng.choice(NUMBERS + WORDS) for _ in range(rng.randint(2, 5))))
+            lines.append(" ".join(rng.choice(numbers + WORDS) for _ in range(rng.randint(2, 5))))
     return to_cp1252("".join(line + "\n" for line in lines))
 
 
-def random_bytes(rng):
+def random_bytes(rng, digits):
     pick = rng.random()
     if pick < 0.1:
-        return b"1\n" + b"x" * 100_000 + b"\n" + b"S\n" * 3
+        return (b"1\n" if digits else b"") + b"x" * 100_000 + b"\n" + b"S\n" * 3
     if pick < 0.2:
         return b"\xc3\x28\xa0\xa1\xe2\x28\xa1\xf0\x90\x28\xbc\xff\xfe\n" * rng.randint(1, 5)
-    alphabet = [b"\x00", b"\r", b"\n", b"\t", b" ", b".", b"0", b"1", b"5", b"-", b"S", b"N", b"\xf1", b"\xe1",
-                b"\xc3", b"\xa9", b"\xff", b"\x80", b"a", b"9"]
+    alphabet = [b"\x00", b"\r", b"\n", b"\t", b" ", b".", b"-", b"S", b"N", b"\xf1", b"\xe1",
+                b"\xc3", b"\xa9", b"\xff", b"\x80", b"a"]
+    if digits:
+        alphabet += [b"0", b"1", b"5", b"9"]
     return b"".join(rng.choice(alphabet) for _ in range(rng.randint(1, 400)))
 
 
@@ -119,13 +137,16 @@ def main():
             if name.endswith(".case"):
                 cases.append(Case(os.path.join(tests_dir, name)))
     fixtures = [case.before for case in cases if case.before] or [{}]
+    config = read_config(tests_dir)
+    numbers = config["numbers"].split() if "numbers" in config else NUMBERS
+    digits = config.get("digits-in-bytes", "yes") != "no"
 
     inputs = []
     for case in cases:
         for files, data, dirs in cut_short(case):
             inputs.append(("cut short " + os.path.basename(case.path), files, dirs, data))
     for i in range(runs):
-        data = random_answers(rng) if i % 3 else random_bytes(rng)
+        data = random_answers(rng, numbers) if i % 3 else random_bytes(rng, digits)
         inputs.append((f"random run {i}", rng.choice(fixtures), [], data))
 
     failures = []

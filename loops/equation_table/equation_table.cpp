@@ -14,15 +14,9 @@ constexpr const char* titulo = "\n\n\tPrograma que calcula el valor de y en una 
 Rango readRange()
 {
     std::cout << "\n\tDigite los dos valores enteros del rango para x:  ";
-    while (true) {
-        const int nu1 = readPlain<int>();
-        const int nu2 = readPlain<int>();
-        const Rango rango = orderEnds(nu1, nu2);
-        if (rangeFits(rango)) {
-            return rango;
-        }
-        std::cout << "\n\tError. Digite los dos valores enteros del rango para x:  ";
-    }
+    const int nu1 = readPlain<int>();
+    const int nu2 = readPlain<int>();
+    return orderEnds(nu1, nu2);
 }
 
 void printTable(const Rango& rango)
@@ -51,11 +45,6 @@ Rango orderEnds(int nu1, int nu2)
         return {nu1, nu2};
     }
     return {nu2, nu1};
-}
-
-bool rangeFits(const Rango& rango)
-{
-    return rango.hasta - rango.desde <= 10000;
 }
 
 float equationValue(std::int64_t x)

@@ -11,9 +11,6 @@ struct Rango {
 };
 
 Rango orderEnds(int nu1, int nu2);
-// Ends at most 10000 apart: each row takes half a second, so a wider range
-// would print for hours (the int range, for years).
-bool rangeFits(const Rango& rango);
 // y at `x` (not 2): base and denominator in 64 bits, the square and the
 // quotient in double precision, narrowed to single.
 float equationValue(std::int64_t x);

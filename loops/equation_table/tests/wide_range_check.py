@@ -1,5 +1,5 @@
-"""Ends exactly 10000 apart are accepted: -5000 to 5000 prints 10001 rows,
-every one but x = 2 followed by its wait."""
+"""Any range is accepted without a message: -5000 to 5000, typed upper end
+first, prints all 10001 rows, every one but x = 2 followed by its wait."""
 import sys
 
 from transcript import session
