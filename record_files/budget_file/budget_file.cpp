@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+using record_frame::fitsInt;
 using record_frame::keptAfterTest;
 using record_frame::keptWord;
 using record_frame::Operation;
@@ -147,7 +148,15 @@ void askBudgetChanges()
                                     "\n\tError. Digite nuevo ingreso real o 0 para dejar la actual: ", p.ingreal);
     const int gr = askChangedAmount("\n\tIngrese nuevo gasto real o 0 para dejar el actual: ",
                                     "\n\tError. Ingrese nuevo gasto real o 0 para dejar el actual: ", p.gasreal);
-    p = BudgetRecord{nuco, ip, gp, ip - gp, ir, gr, ir - gr};
+    // Kept amounts of a record edited by hand may be negative: the
+    // differences are computed wide and must fit the stored integers.
+    const long long difprev = static_cast<long long>(ip) - gp;
+    const long long difreal = static_cast<long long>(ir) - gr;
+    if (!fitsInt(difprev) || !fitsInt(difreal)) {
+        std::cout << "\n\tError. La diferencia no cabe en el registro; el registro queda como estaba";
+        return;
+    }
+    p = BudgetRecord{nuco, ip, gp, static_cast<int>(difprev), ir, gr, static_cast<int>(difreal)};
 }
 
 const record_frame::RecordFile<std::string> budgetFile = {
