@@ -158,8 +158,10 @@ void askProductChanges()
     const std::string nupro = keptWord("\n\tIngrese nuevo producto o f para dejar el actual: ", p.producto);
     const int nust = keptAfterTest("\n\tDigite nuevo stock o 0 para dejar el actual: ", [](int v) { return v >= 0; },
                                    "\n\tError. Digite nuevo stock o 0 para dejar el actual: ", p.stock);
+    // 0 always passes, also under a stock edited by hand below 0 (no other
+    // answer could leave the question then).
     const int nuni = keptAfterTest("\n\tIngrese unidades vendidas o 0 para dejar la actual: ",
-                                   [nust](int v) { return v >= 0 && v <= nust; },
+                                   [nust](int v) { return v == 0 || (v > 0 && v <= nust); },
                                    "\n\tError. Ingrese unidades vendidas o 0 para dejar la actual: ", p.vendidas);
     const int nupre = askChangedPrice(nuni, p.precio);
     p = ProductRecord{nuco, nupro, nust, nuni, nupre, static_cast<int>(saleValue(nuni, nupre))};
