@@ -45,7 +45,8 @@ std::string readText(const char* prompt)
 
 int readInRange(const char* prompt, int lo, int hi, const char* error)
 {
-    return readValidated<int>(prompt, [lo, hi](int value) { return value >= lo && value <= hi; }, error, 0);
+    return readValidated<int>(
+        prompt, [lo, hi](int value) { return value >= lo && value <= hi; }, error, 0);
 }
 
 bool isGender(const std::string& word)

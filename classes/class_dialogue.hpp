@@ -31,7 +31,8 @@ int readInRange(const char* prompt, int lo, int hi, const char* error);
 template <class T>
 T readPositive(const char* prompt, const char* error)
 {
-    return readValidated<T>(prompt, [](T value) { return value > 0; }, error, 0);
+    return readValidated<T>(
+        prompt, [](T value) { return value > 0; }, error, 0);
 }
 
 // True for exactly "f", "F", "m" or "M".

@@ -23,7 +23,8 @@ void printGap()
 
 int readCount(const char* prompt, const char* error, int capacity)
 {
-    return readValidated<int>(prompt, [capacity](int can) { return can >= 1 && can <= capacity; }, error, 0);
+    return readValidated<int>(
+        prompt, [capacity](int can) { return can >= 1 && can <= capacity; }, error, 0);
 }
 
 namespace {

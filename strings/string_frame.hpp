@@ -11,11 +11,11 @@ struct StringProgram {
     bool gapAfterTitle = false;      // two line ends after the opening's rule
     const char* countPrompt;
     const char* countError;
-    int capacity;                    // the greatest count
+    int capacity; // the greatest count
     void (*read)(int can);
-    bool titleAgain = true;          // the second heading repeats the title and rule
-    bool gapAfterHeading = true;     // two line ends close the second heading
-    void (*work)(int can);           // processing and table
+    bool titleAgain = true;      // the second heading repeats the title and rule
+    bool gapAfterHeading = true; // two line ends close the second heading
+    void (*work)(int can);       // processing and table
     const char* repeatQuestion;
 };
 

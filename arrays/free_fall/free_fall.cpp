@@ -12,8 +12,10 @@ void printTable(int alt, const int altura[], const float tiem[])
     std::cout << "\n\tImprimir altura y tiempo de caída libre";
     printRule(39);
     std::cout << std::endl;
-    std::cout << "\n\tAltura(m)\t\t" << "Tiempo de caída(s)";
-    std::cout << "\n\t---------\t\t" << "------------------";
+    std::cout << "\n\tAltura(m)\t\t"
+              << "Tiempo de caída(s)";
+    std::cout << "\n\t---------\t\t"
+              << "------------------";
     for (int k = alt; k >= 1; --k) {
         std::cout << "\n\t  " << altura[k] << "\t\t\t" << std::fixed << std::setprecision(4) << tiem[k];
         waitMs(500);

@@ -11,8 +11,10 @@ void printTable(const int velo[], const float dide[])
     std::cout << std::endl << "\n\tImprimir velocidad y distancia de detención";
     printRule(43);
     std::cout << std::endl;
-    std::cout << "\n\tVelocidad (Km/h)\t" << "Distancia detención (m)";
-    std::cout << "\n\t----------------\t" << "-----------------------";
+    std::cout << "\n\tVelocidad (Km/h)\t"
+              << "Distancia detención (m)";
+    std::cout << "\n\t----------------\t"
+              << "-----------------------";
     for (int i = 0; i < cantidad; ++i) {
         std::cout << "\n\t       " << velo[i] << "\t\t\t" << std::fixed << std::setprecision(4) << dide[i];
         waitMs(500);

@@ -9,8 +9,14 @@ void printTable(const int calor[], const int traba[], const int Enin[])
     std::cout << std::endl << "\n\tImprimir los datos y resultados";
     printRule(29);
     std::cout << "\n\n";
-    std::cout << "\n\tNo.\t" << "Calor (Cal)\t" << "Trabajo (Cal)\t" << "Energía interna (Cal)";
-    std::cout << "\n\t---\t" << "-----------\t" << "-------------\t" << "---------------------";
+    std::cout << "\n\tNo.\t"
+              << "Calor (Cal)\t"
+              << "Trabajo (Cal)\t"
+              << "Energía interna (Cal)";
+    std::cout << "\n\t---\t"
+              << "-----------\t"
+              << "-------------\t"
+              << "---------------------";
     for (int i = 0; i < cantidad; ++i) {
         std::cout << "\n\t " << i + 1 << "\t    " << calor[i] << "\t\t    " << traba[i] << "\t\t\t" << Enin[i];
         waitMs(500);

@@ -13,9 +13,19 @@ void printTable(const Vectores& v)
     std::cout << std::endl << "\n\tImprimir los elementos  de los vectores";
     printRule(39);
     std::cout << std::endl << std::endl;
-    std::cout << "\n\tNúmero " << "Cuadrado " << " Cubo  " << "Raíz cuadrada " << "Raíz cúbica " << "Log. dec. "
+    std::cout << "\n\tNúmero "
+              << "Cuadrado "
+              << " Cubo  "
+              << "Raíz cuadrada "
+              << "Raíz cúbica "
+              << "Log. dec. "
               << "log. nat.";
-    std::cout << "\n\t------ " << "-------- " << "------ " << "------------- " << "----------- " << "--------- "
+    std::cout << "\n\t------ "
+              << "-------- "
+              << "------ "
+              << "------------- "
+              << "----------- "
+              << "--------- "
               << "---------";
     for (int i = 0; i < cantidad; ++i) {
         printRow(v, i);

@@ -38,8 +38,9 @@ void readAdvisory(int i)
                                  "\n\tError. Digite número de consulta: 1.Contable 2.Finanzas 3.Inversion 4.Otra: ");
     const Consulta& consulta = consultas[ncon - 1];
     const int va = consulta.va;
-    const int se = readValidated<int>("\n\tIngrese número de sesiones: ", [va](int s) { return sessionsFit(va, s); },
-                                      "\n\tError. Ingrese número de sesiones: ", 0);
+    const int se = readValidated<int>(
+        "\n\tIngrese número de sesiones: ", [va](int s) { return sessionsFit(va, s); },
+        "\n\tError. Ingrese número de sesiones: ", 0);
     asesorias[i].setData(ni, no, ge, ed, ac, consulta.con, va, se, va * se);
     waitMs(200);
 }
@@ -64,10 +65,24 @@ void showTableHeader()
     std::cout << "\n\t\t\tPrograma que procesa objetos de la clase Asesoría financiera" << rule(60, "\n\t\t\t")
               << std::endl;
     std::cout << "\n\t\t\t\tDatos y resultados de consulta financiera" << rule(41, "\n\t\t\t\t") << std::endl;
-    std::cout << "\n\tNit.\t" << "   Nombre   \t" << "Género\t" << "Edad\t" << "  Actividad  \t" << "Consulta \t"
-              << "Valor\t" << "Sesiones   " << " Total  ";
-    std::cout << "\n\t----\t" << "------------\t" << "-------\t" << "---\t" << "-------------\t" << "---------\t"
-              << "-----\t" << "--------   " << "--------";
+    std::cout << "\n\tNit.\t"
+              << "   Nombre   \t"
+              << "Género\t"
+              << "Edad\t"
+              << "  Actividad  \t"
+              << "Consulta \t"
+              << "Valor\t"
+              << "Sesiones   "
+              << " Total  ";
+    std::cout << "\n\t----\t"
+              << "------------\t"
+              << "-------\t"
+              << "---\t"
+              << "-------------\t"
+              << "---------\t"
+              << "-----\t"
+              << "--------   "
+              << "--------";
 }
 
 void showAllAdvisories()

@@ -23,7 +23,7 @@ void AsesoriaFinanciera::setData(int nit, std::string nombre, std::string genero
 
 void AsesoriaFinanciera::showRow() const
 {
-    std::cout << "\n\t" << nit << "\t" << nombre << "  \t" << genero << "\t" << edad << "  \t" << actividad
-              << "   \t" << consulta << "     \t" << valor << "\t" << sesiones << "\t   " << total;
+    std::cout << "\n\t" << nit << "\t" << nombre << "  \t" << genero << "\t" << edad << "  \t" << actividad << "   \t"
+              << consulta << "     \t" << valor << "\t" << sesiones << "\t   " << total;
     waitMs(200);
 }

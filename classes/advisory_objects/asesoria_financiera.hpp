@@ -7,8 +7,8 @@ class AsesoriaFinanciera {
 public:
     AsesoriaFinanciera();
 
-    void setData(int nit, std::string nombre, std::string genero, int edad, std::string actividad,
-                 std::string consulta, int valor, int sesiones, int total);
+    void setData(int nit, std::string nombre, std::string genero, int edad, std::string actividad, std::string consulta,
+                 int valor, int sesiones, int total);
     // The object as one table row, then 200 ms.
     void showRow() const;
 

@@ -15,8 +15,8 @@ void readConductors()
         setColours();
         std::cout << "\n\tDatos del objeto " << i + 1 << std::endl << rule(38);
         const std::string nom = readText("\n\tDigite el nombre: ");
-        const float vo = readPositive<float>("\n\tIngrese el voltaje en voltios: ",
-                                             "\n\tError. Ingrese el voltaje en voltios: ");
+        const float vo =
+            readPositive<float>("\n\tIngrese el voltaje en voltios: ", "\n\tError. Ingrese el voltaje en voltios: ");
         const float in = readPositive<float>("\n\tDigite la intensidad en amperios: ",
                                              "\n\tError. Digite la intensidad en amperios: ");
         conductores[i].setData(nom, vo, in);
@@ -31,9 +31,21 @@ void showTableHeader()
               << std::endl;
     std::cout << "\n\t\tCálculo de la resistencia  R = V / I  (Ley de Ohm)" << rule(50, "\n\t\t") << std::endl
               << std::endl;
-    std::cout << "\n\tNro.\t" << " Nombre del \t" << " Voltaje \t" << "Intensidad\t" << "Resistencia\t";
-    std::cout << "\n\t    \t" << " conductor  \t" << "(voltios)\t" << "(Amperios)\t" << "  (Ohmios) \t";
-    std::cout << "\n\t----\t" << "------------\t" << "---------\t" << "----------\t" << "-----------\t";
+    std::cout << "\n\tNro.\t"
+              << " Nombre del \t"
+              << " Voltaje \t"
+              << "Intensidad\t"
+              << "Resistencia\t";
+    std::cout << "\n\t    \t"
+              << " conductor  \t"
+              << "(voltios)\t"
+              << "(Amperios)\t"
+              << "  (Ohmios) \t";
+    std::cout << "\n\t----\t"
+              << "------------\t"
+              << "---------\t"
+              << "----------\t"
+              << "-----------\t";
 }
 
 void showAllConductors()

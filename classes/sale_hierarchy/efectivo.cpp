@@ -14,8 +14,8 @@ Efectivo::Efectivo(int cedula, std::string nombre, int celular, std::string ciud
 {
 }
 
-void Efectivo::setData(int cedula, std::string nombre, int celular, std::string ciudad, int edad,
-                       std::string actividad, std::string modalidad, int totalVenta, int descuento, int valorPagar)
+void Efectivo::setData(int cedula, std::string nombre, int celular, std::string ciudad, int edad, std::string actividad,
+                       std::string modalidad, int totalVenta, int descuento, int valorPagar)
 {
     Venta::setData(cedula, std::move(nombre), celular, std::move(ciudad), edad, std::move(actividad),
                    std::move(modalidad));

@@ -14,8 +14,8 @@ Tarjeta::Tarjeta(int cedula, std::string nombre, int celular, std::string ciudad
 {
 }
 
-void Tarjeta::setData(int cedula, std::string nombre, int celular, std::string ciudad, int edad,
-                      std::string actividad, std::string modalidad, int valorVenta, int cuotas)
+void Tarjeta::setData(int cedula, std::string nombre, int celular, std::string ciudad, int edad, std::string actividad,
+                      std::string modalidad, int valorVenta, int cuotas)
 {
     Venta::setData(cedula, std::move(nombre), celular, std::move(ciudad), edad, std::move(actividad),
                    std::move(modalidad));

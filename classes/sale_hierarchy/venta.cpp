@@ -20,8 +20,8 @@ Venta::Venta(int cedula, std::string nombre, int celular, std::string ciudad, in
 {
 }
 
-void Venta::setData(int cedula, std::string nombre, int celular, std::string ciudad, int edad,
-                    std::string actividad, std::string modalidad)
+void Venta::setData(int cedula, std::string nombre, int celular, std::string ciudad, int edad, std::string actividad,
+                    std::string modalidad)
 {
     this->cedula = cedula;
     this->nombre = std::move(nombre);

@@ -8,9 +8,7 @@
 
 Solucion::Solucion() = default;
 
-Solucion::Solucion(std::string nombre, std::string formula) : nombre(std::move(nombre)), formula(std::move(formula))
-{
-}
+Solucion::Solucion(std::string nombre, std::string formula) : nombre(std::move(nombre)), formula(std::move(formula)) {}
 
 void Solucion::setData(std::string nombre, std::string formula)
 {

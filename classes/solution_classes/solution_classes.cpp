@@ -69,11 +69,12 @@ void processSolution()
     std::cout << "\n\tDatos del objeto de la clase solución " << std::endl << rule(38);
     const std::string no = readText("\n\tDigite el nombre de la solución: ");
     const std::string fo = readText("\n\tIngrese la fórmula química: ");
-    const float li = readPositive<float>("\n\tDigite los litros de solución: ",
-                                         "\n\tError. Digite los litros de solución: ");
+    const float li =
+        readPositive<float>("\n\tDigite los litros de solución: ", "\n\tError. Digite los litros de solución: ");
     std::cout << std::endl;
     showOptionBox();
-    const int op = readInRange("\n\tDigite el número de la opción: ", 1, 2, "\n\tError. Digite el número de la opción: ");
+    const int op =
+        readInRange("\n\tDigite el número de la opción: ", 1, 2, "\n\tError. Digite el número de la opción: ");
     showTitle();
     Solucion Sol;
     Sol.setData(no, fo);

@@ -7,8 +7,8 @@
 
 Profesor::Profesor(int nit, std::string nombre, std::string genero, int edad, int celular, std::string profesion,
                    std::string cargo, std::string materia, double sueldo)
-    : Empleado(nit, std::move(nombre), std::move(genero), edad, celular, std::move(profesion)),
-      cargo(std::move(cargo)), materia(std::move(materia)), sueldo(sueldo)
+    : Empleado(nit, std::move(nombre), std::move(genero), edad, celular, std::move(profesion)), cargo(std::move(cargo)),
+      materia(std::move(materia)), sueldo(sueldo)
 {
 }
 

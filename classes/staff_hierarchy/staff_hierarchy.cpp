@@ -63,8 +63,7 @@ void showMenu()
 
 int readOption()
 {
-    return readInRange("\n\tDigite número de la opción 1 - 5: ", 1, 5,
-                       "\n\tError. Digite número de la opción 1 - 5: ");
+    return readInRange("\n\tDigite número de la opción 1 - 5: ", 1, 5, "\n\tError. Digite número de la opción 1 - 5: ");
 }
 
 DatosProfesor readTeacherData()
@@ -113,10 +112,11 @@ void createCategory(Empleado* per[], const DatosComunes& d)
     clearScreen();
     const DatosProfesor p = readTeacherData();
     const std::string niv = readText("\n\tDigite el nivel: ");
-    const int ant = readValidated<int>("\n\tIngrese la antiguedad en años: ", [](int v) { return v >= 0; },
-                                       "\n\tError. Ingrese la antiguedad en años: ", 0);
-    showThroughSlot(per[3], std::make_unique<Categoria>(d.ni, d.no, d.ge, d.ed, d.cel, d.pro, p.ca, p.ma, p.su,
-                                                        niv, ant));
+    const int ant = readValidated<int>(
+        "\n\tIngrese la antiguedad en años: ", [](int v) { return v >= 0; },
+        "\n\tError. Ingrese la antiguedad en años: ", 0);
+    showThroughSlot(per[3],
+                    std::make_unique<Categoria>(d.ni, d.no, d.ge, d.ed, d.cel, d.pro, p.ca, p.ma, p.su, niv, ant));
 }
 
 void createObject(int opc, Empleado* per[], const DatosComunes& d)

@@ -54,14 +54,20 @@ TEST(Encoding, AsciiPassesUnchanged)
 
 TEST(Encoding, CharactersOutsideThePageBecomeQuestionMarks)
 {
-    EXPECT_EQ(encoding::fromUtf8("\xE4\xB8\xAD"), "?");         // CJK
-    EXPECT_EQ(encoding::fromUtf8("\xF0\x9F\x98\x80"), "?");     // emoji
-    EXPECT_EQ(encoding::fromUtf8("Pe\xC3\xB1" "a"), "Pe\xF1" "a");
+    EXPECT_EQ(encoding::fromUtf8("\xE4\xB8\xAD"), "?");     // CJK
+    EXPECT_EQ(encoding::fromUtf8("\xF0\x9F\x98\x80"), "?"); // emoji
+    EXPECT_EQ(encoding::fromUtf8("Pe\xC3\xB1"
+                                 "a"),
+              "Pe\xF1"
+              "a");
 }
 
 TEST(Encoding, InvalidUtf8IsTakenAsItIs)
 {
-    EXPECT_EQ(encoding::fromUtf8("\xF1" "a"), "\xF1" "a");        // lone lead byte
+    EXPECT_EQ(encoding::fromUtf8("\xF1"
+                                 "a"),
+              "\xF1"
+              "a");                                                // lone lead byte
     EXPECT_EQ(encoding::fromUtf8("\x80"), "\x80");                 // lone continuation
     EXPECT_EQ(encoding::fromUtf8("\xC0\x80"), "\xC0\x80");         // overlong
     EXPECT_EQ(encoding::fromUtf8("\xED\xA0\x80"), "\xED\xA0\x80"); // surrogate

@@ -31,12 +31,9 @@ TEST(ReadNumber, Integers)
         const char* rest;
     };
     const Case cases[] = {
-        {"12\n", true, 12, "\n"},
-        {"  -7 8\n", true, -7, " 8\n"},
-        {"12abc\n", true, 12, "abc\n"},
-        {"abc\nnext\n", false, 0, "next\n"},
-        {",5\n4\n", false, 0, "4\n"},
-        {"99999999999\n3\n", false, 0, "3\n"},
+        {"12\n", true, 12, "\n"},       {"  -7 8\n", true, -7, " 8\n"},
+        {"12abc\n", true, 12, "abc\n"}, {"abc\nnext\n", false, 0, "next\n"},
+        {",5\n4\n", false, 0, "4\n"},   {"99999999999\n3\n", false, 0, "3\n"},
         {"4.5\n", true, 4, ".5\n"},
     };
     for (const auto& c : cases) {
@@ -60,11 +57,8 @@ TEST(ReadNumber, FloatsUseThePointInEveryLocale)
             const char* rest;
         };
         const Case cases[] = {
-            {"4.5\n", true, 4.5f, "\n"},
-            {"4,5\n", true, 4.0f, ",5\n"},
-            {"1e3\n", true, 1000.0f, "\n"},
-            {"1e39\n2\n", false, 0.0f, "2\n"},
-            {"nan\n", false, 0.0f, ""},
+            {"4.5\n", true, 4.5f, "\n"},       {"4,5\n", true, 4.0f, ",5\n"}, {"1e3\n", true, 1000.0f, "\n"},
+            {"1e39\n2\n", false, 0.0f, "2\n"}, {"nan\n", false, 0.0f, ""},
         };
         for (const auto& c : cases) {
             float value = -1;
@@ -85,7 +79,8 @@ TEST(ReadValidated, AsksAgainUntilTheRuleHolds)
 {
     int value = 0;
     const std::string rest = withInput("0\nabc\n151\n150\nrest\n", [&] {
-        value = readValidated<int>("", [](int v) { return v > 0 && v <= 150; }, "", 0);
+        value = readValidated<int>(
+            "", [](int v) { return v > 0 && v <= 150; }, "", 0);
     });
     EXPECT_EQ(value, 150);
     EXPECT_EQ(rest, "\nrest\n");

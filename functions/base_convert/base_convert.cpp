@@ -8,9 +8,8 @@ using namespace function_frame;
 
 namespace {
 
-constexpr const char* titulo =
-    "\n\n\tPrograma que convierte del sistema numérico decimal a otros sistemas!"
-    "\n\t---------------------------------------------------------------------";
+constexpr const char* titulo = "\n\n\tPrograma que convierte del sistema numérico decimal a otros sistemas!"
+                               "\n\t---------------------------------------------------------------------";
 
 // Prompt and error text of number i + 1.
 void askDecimal(const char* text, int i)
@@ -39,8 +38,10 @@ void printDigits(const char digitos[], int cuenta)
 // digits in `base`.
 void printBase(const int nude[], const char* columna, const char* guiones, int base, char digitos[])
 {
-    std::cout << "\n\tN0. \t\t" << "Número decimal\t\t" << columna;
-    std::cout << "\n\t----\t\t" << "--------------\t\t" << guiones;
+    std::cout << "\n\tN0. \t\t"
+              << "Número decimal\t\t" << columna;
+    std::cout << "\n\t----\t\t"
+              << "--------------\t\t" << guiones;
     for (int i = 0; i < decimales; ++i) {
         std::cout << "\n\t" << i + 1 << "\t\t" << nude[i] << "    \t\t";
         printDigits(digitos, storeDigits(nude[i], base, digitos));

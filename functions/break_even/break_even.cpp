@@ -9,17 +9,32 @@ using namespace function_frame;
 
 namespace {
 
-constexpr const char* titulo =
-    "\n\n\tPrograma que calcula el punto de equilibrio de producción!"
-    "\n\t----------------------------------------------------------\n";
+constexpr const char* titulo = "\n\n\tPrograma que calcula el punto de equilibrio de producción!"
+                               "\n\t----------------------------------------------------------\n";
 
 constexpr const char* etiquetas[] = {"Código", "Costo_fijo", "Costo_unitario", "Precio_venta"};
 
-constexpr const char* encabezado =
-    "\n    No.    " "Código de   " "  Costo      " "   Costo   " "Precio " "Equilibrio   " "Equilibrio"
-    "\n    caso   " "Producto    " "   fijo      " "  Unitario " "Venta  " " Unidades    " "en  pesos ";
-constexpr const char* subrayado =
-    "\n    ----   " "---------   " "----------   " "  -------- " "------ " "----------   " "----------";
+constexpr const char* encabezado = "\n    No.    "
+                                   "Código de   "
+                                   "  Costo      "
+                                   "   Costo   "
+                                   "Precio "
+                                   "Equilibrio   "
+                                   "Equilibrio"
+                                   "\n    caso   "
+                                   "Producto    "
+                                   "   fijo      "
+                                   "  Unitario "
+                                   "Venta  "
+                                   " Unidades    "
+                                   "en  pesos ";
+constexpr const char* subrayado = "\n    ----   "
+                                  "---------   "
+                                  "----------   "
+                                  "  -------- "
+                                  "------ "
+                                  "----------   "
+                                  "----------";
 
 } // namespace
 

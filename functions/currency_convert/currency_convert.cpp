@@ -12,15 +12,24 @@ float pound = 0;
 
 namespace {
 
-constexpr const char* titulo =
-    "\n\n\tPrograma que convierte el presupuesto en pesos a otras monedas!"
-    "\n\t---------------------------------------------------------------\n";
+constexpr const char* titulo = "\n\n\tPrograma que convierte el presupuesto en pesos a otras monedas!"
+                               "\n\t---------------------------------------------------------------\n";
 
-constexpr const char* encabezado =
-    "\n    No. \t" "Presupuesto\t" "Presupuesto \t" "Presupuesto\t" "Presupuesto\t"
-    "\n    caso\t" "pesos   COP\t" "dólares  USD\t" "euros   EUR\t" "libras  GBP\t";
-constexpr const char* subrayado =
-    "\n    ----\t" "-----------\t" "------------\t" "-----------\t" "-----------\t";
+constexpr const char* encabezado = "\n    No. \t"
+                                   "Presupuesto\t"
+                                   "Presupuesto \t"
+                                   "Presupuesto\t"
+                                   "Presupuesto\t"
+                                   "\n    caso\t"
+                                   "pesos   COP\t"
+                                   "dólares  USD\t"
+                                   "euros   EUR\t"
+                                   "libras  GBP\t";
+constexpr const char* subrayado = "\n    ----\t"
+                                  "-----------\t"
+                                  "------------\t"
+                                  "-----------\t"
+                                  "-----------\t";
 
 float readRate(const char* prompt, const char* error)
 {

@@ -9,14 +9,27 @@ using namespace function_frame;
 
 namespace {
 
-constexpr const char* titulo =
-    "\n\n\tPrograma que procesa la distribución del ingreso de 20 usuarios!"
-    "\n\t------------------------------------------------------------------";
+constexpr const char* titulo = "\n\n\tPrograma que procesa la distribución del ingreso de 20 usuarios!"
+                               "\n\t------------------------------------------------------------------";
 
-constexpr const char* encabezado =
-    "\n  No. " "Cédula\t" " Sueldo     " "%Vivienda  " "%Gastos  " "%Otros  " "Vivienda " "Gastos " " Otros ";
-constexpr const char* subrayado =
-    "\n  --- " "------\t" "-------     " "---------  " "-------  " "------  " "-------- " "------ " "-------";
+constexpr const char* encabezado = "\n  No. "
+                                   "Cédula\t"
+                                   " Sueldo     "
+                                   "%Vivienda  "
+                                   "%Gastos  "
+                                   "%Otros  "
+                                   "Vivienda "
+                                   "Gastos "
+                                   " Otros ";
+constexpr const char* subrayado = "\n  --- "
+                                  "------\t"
+                                  "-------     "
+                                  "---------  "
+                                  "-------  "
+                                  "------  "
+                                  "-------- "
+                                  "------ "
+                                  "-------";
 
 } // namespace
 

@@ -9,15 +9,21 @@ using namespace function_frame;
 
 namespace {
 
-constexpr const char* titulo =
-    "\n\n\tPrograma que calcula la frecuencia y energía de radiación!"
-    "\n\t----------------------------------------------------------";
+constexpr const char* titulo = "\n\n\tPrograma que calcula la frecuencia y energía de radiación!"
+                               "\n\t----------------------------------------------------------";
 
-constexpr const char* encabezado =
-    "\n\tNo. \t" "Longitud de\t" "Frecuencia de\t\t" "Energía fotón"
-    "\n\tcaso\t" "onda en nm \t" "  onda en hz \t\t" "en Joules (J)";
-constexpr const char* subrayado =
-    "\n\t----\t" "-----------\t" "-------------\t\t" "-------------";
+constexpr const char* encabezado = "\n\tNo. \t"
+                                   "Longitud de\t"
+                                   "Frecuencia de\t\t"
+                                   "Energía fotón"
+                                   "\n\tcaso\t"
+                                   "onda en nm \t"
+                                   "  onda en hz \t\t"
+                                   "en Joules (J)";
+constexpr const char* subrayado = "\n\t----\t"
+                                  "-----------\t"
+                                  "-------------\t\t"
+                                  "-------------";
 
 // The speed of light in nm/s and Planck's constant in J s.
 constexpr double luz = 3e17;

@@ -10,17 +10,32 @@ using namespace function_frame;
 
 namespace {
 
-constexpr const char* titulo =
-    "\n\n\tPrograma que procesa las ventas en estaciones de servicio!"
-    "\n\t----------------------------------------------------------";
+constexpr const char* titulo = "\n\n\tPrograma que procesa las ventas en estaciones de servicio!"
+                               "\n\t----------------------------------------------------------";
 
 constexpr const char* etiquetas[] = {"Código", "Gasolina_Corriente", "Gasolina_Extra", "Diesel", "Gas_Natural"};
 
-constexpr const char* encabezado =
-    "\n    No.    " "Código de  " "Gasolina   " "Gasolina  " "Combustible  " "  Gas    " " Total "
-    "\n    caso   " "Estación   " "Corriente  " "  Extra   " "  Diesel     " "Natural  " " Venta ";
-constexpr const char* subrayado =
-    "\n    ----   " "---------  " "---------- " "--------  " "-----------  " "-------- " "-------";
+constexpr const char* encabezado = "\n    No.    "
+                                   "Código de  "
+                                   "Gasolina   "
+                                   "Gasolina  "
+                                   "Combustible  "
+                                   "  Gas    "
+                                   " Total "
+                                   "\n    caso   "
+                                   "Estación   "
+                                   "Corriente  "
+                                   "  Extra   "
+                                   "  Diesel     "
+                                   "Natural  "
+                                   " Venta ";
+constexpr const char* subrayado = "\n    ----   "
+                                  "---------  "
+                                  "---------- "
+                                  "--------  "
+                                  "-----------  "
+                                  "-------- "
+                                  "-------";
 
 // 2^63 in single precision.
 constexpr float limiteSuma = 9223372036854775808.0f;

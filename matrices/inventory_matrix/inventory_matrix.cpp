@@ -21,8 +21,7 @@ void readArticle(std::int64_t fila[columnas])
 {
     const auto positivo = [](int v) { return v > 0; };
     fila[0] = readAfterWait<int>("\n\tCódigo: ", positivo, "\n\tError. Ingrese el código: ", 500);
-    const int existencias =
-        readAfterWait<int>("\n\tExistencias: ", positivo, "\n\tError. Ingrese existencias: ", 500);
+    const int existencias = readAfterWait<int>("\n\tExistencias: ", positivo, "\n\tError. Ingrese existencias: ", 500);
     const int costo =
         readAfterWait<int>("\n\tCosto unitario: ", positivo, "\n\tError. Ingrese el costo unitario: ", 500);
     const int precio = readAfterWait<int>(
@@ -63,7 +62,13 @@ void printReport(const Registro& regin, int n, const std::int64_t sumas[6], cons
     std::cout << "\n\tImprimir los datos de registro, resultados y estadísticas";
     printRule(57);
     std::cout << std::endl << std::endl;
-    std::cout << "\n\tCódigo\t" << "Stock\t" << " Costo \t" << "Precio\t" << "Ventas\t" << "Saldo\t" << "Valor venta";
+    std::cout << "\n\tCódigo\t"
+              << "Stock\t"
+              << " Costo \t"
+              << "Precio\t"
+              << "Ventas\t"
+              << "Saldo\t"
+              << "Valor venta";
     std::cout << underline;
     for (int i = 0; i < n; ++i) {
         std::cout << "\n\t";

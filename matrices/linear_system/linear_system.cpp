@@ -41,8 +41,8 @@ void showSystem(const Sistema& s)
     std::cout << "\n\t       El sistema lineal de ecuaciones 3 x 3 es     ";
     printRule(52);
     for (int i = 0; i < 3; ++i) {
-        std::cout << "\n\t" << s.maco[i][0] << " * X\t +\t" << s.maco[i][1] << " * Y\t +\t" << s.maco[i][2]
-                  << " * Z\t" << "  =\t" << s.tein[i];
+        std::cout << "\n\t" << s.maco[i][0] << " * X\t +\t" << s.maco[i][1] << " * Y\t +\t" << s.maco[i][2] << " * Z\t"
+                  << "  =\t" << s.tein[i];
     }
     printRule(52);
     std::cout << std::endl << std::endl;

@@ -76,7 +76,8 @@ void printInverse(const Matriz3& mabe, float det)
     printTitled("\n\n\tImprimir matriz adjunta", 25, mad);
     printTitled("\n\n\tImprimir matriz transpuesta", 29, mata);
     printTitled("\n\n\tImprimir matriz inversa", 25, inve);
-    std::cout << "\n\n\tComprobación matriz inversa" << "\n\tMatriz A * Inversa = Identidad";
+    std::cout << "\n\n\tComprobación matriz inversa"
+              << "\n\tMatriz A * Inversa = Identidad";
     printRule(29);
     std::cout << "\n\n\tImprimir matriz identidad";
     printRule(27);

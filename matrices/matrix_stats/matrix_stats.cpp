@@ -21,9 +21,9 @@ void readDimensions(int& n, int& m)
 
 int readReference()
 {
-    return readAfterWait<int>("\n\tIngrese número de referencia < 100 para buscar en la matriz: ",
-                              [](int v) { return v > 0 && v < 100; },
-                              "\n\tError. Ingrese número de referencia < 100 para buscar en la matriz: ", 500);
+    return readAfterWait<int>(
+        "\n\tIngrese número de referencia < 100 para buscar en la matriz: ", [](int v) { return v > 0 && v < 100; },
+        "\n\tError. Ingrese número de referencia < 100 para buscar en la matriz: ", 500);
 }
 
 void printMarkedMatrix(const Matriz25& maba, int n, int m, int num)
@@ -35,7 +35,8 @@ void printMarkedMatrix(const Matriz25& maba, int n, int m, int num)
         std::cout << "\n\t";
         for (int j = 0; j < m; ++j) {
             if (maba[i][j] > num) {
-                std::cout << "(" << maba[i][j] << ")" << "\t";
+                std::cout << "(" << maba[i][j] << ")"
+                          << "\t";
             } else {
                 std::cout << maba[i][j] << "\t";
             }

@@ -20,7 +20,8 @@ void readRegion(float fila[articulos + 2])
         const std::string numero = std::to_string(a) + ":  ";
         const std::string prompt = "\n\tProducción artículo " + numero;
         const std::string error = "\n\tError. Producción artículo " + numero;
-        fila[a - 1] = readValidated<float>(prompt.c_str(), [](float v) { return v >= 0.0f; }, error.c_str(), 0);
+        fila[a - 1] = readValidated<float>(
+            prompt.c_str(), [](float v) { return v >= 0.0f; }, error.c_str(), 0);
         suma = suma + fila[a - 1];
     }
     fila[colSuma] = suma;
@@ -46,9 +47,19 @@ void printArticleRow(const char* label, const float fila[articulos + 2])
 
 void printTable(const Produccion& prod)
 {
-    std::cout << "\n\tRegión\t" << "Art1\t" << "Art2\t" << "Art3\t" << "Art4\t" << "Art5\t" << "Art6\t" << "Suma  "
+    std::cout << "\n\tRegión\t"
+              << "Art1\t"
+              << "Art2\t"
+              << "Art3\t"
+              << "Art4\t"
+              << "Art5\t"
+              << "Art6\t"
+              << "Suma  "
               << "Promedio";
-    std::cout << "\n\t------\t" << "----\t----\t----\t----\t----\t----\t" << "----  " << "--------";
+    std::cout << "\n\t------\t"
+              << "----\t----\t----\t----\t----\t----\t"
+              << "----  "
+              << "--------";
     for (int r = 0; r < regiones; ++r) {
         std::cout << "\n\t" << r + 1 << "\t";
         for (float valor : prod[r]) {

@@ -25,7 +25,8 @@ void readRegister(Registro& vota)
             const std::string numero = std::to_string(k) + ":  ";
             const std::string prompt = "\n\tVotación del candidato " + numero;
             const std::string error = "\n\tError. Votación del candidato " + numero;
-            fila[k] = readValidated<int>(prompt.c_str(), [](int v) { return v >= 0; }, error.c_str(), 0);
+            fila[k] = readValidated<int>(
+                prompt.c_str(), [](int v) { return v >= 0; }, error.c_str(), 0);
             totalZona += fila[k];
         }
         fila[colTotal] = totalZona;
@@ -34,7 +35,13 @@ void readRegister(Registro& vota)
 
 void printTable(const Registro& vota)
 {
-    std::cout << "\n\tZona\t" << "Cand1\t" << "Cand2\t" << "Cand3\t" << "Cand4\t" << "Cand5\t" << "Total";
+    std::cout << "\n\tZona\t"
+              << "Cand1\t"
+              << "Cand2\t"
+              << "Cand3\t"
+              << "Cand4\t"
+              << "Cand5\t"
+              << "Total";
     std::cout << underline;
     for (int z = 0; z < zonas; ++z) {
         std::cout << "\n\t";
@@ -79,7 +86,8 @@ void printRunoff(const float porcentaje[candidatos])
         nc[k] = "Candidato" + std::to_string(k + 1);
     }
     sortRunoff(mo, nc);
-    std::cout << "\n\tLos candidatos que pasan a segunda vuelta son: " << "\n\t" << nc[3] << " con: " << mo[3] << "%"
+    std::cout << "\n\tLos candidatos que pasan a segunda vuelta son: "
+              << "\n\t" << nc[3] << " con: " << mo[3] << "%"
               << " y " << nc[4] << " con: " << mo[4] << "%" << std::endl;
 }
 

@@ -6,17 +6,16 @@
 
 namespace {
 
-constexpr const char* menu =
-    "\n\t|------------------------------|"
-    "\n\t| *** Cálculos financieros *** |"
-    "\n\t|------------------------------|"
-    "\n\t|  1. Interés simple           |"
-    "\n\t|  2. Interés compuesto        |"
-    "\n\t|  3. Interés nominal          |"
-    "\n\t|  4. Interés real efectivo    |"
-    "\n\t|  5. Utilidad por acción UPA  |"
-    "\n\t|  6. Salida                   |"
-    "\n\t|------------------------------|";
+constexpr const char* menu = "\n\t|------------------------------|"
+                             "\n\t| *** Cálculos financieros *** |"
+                             "\n\t|------------------------------|"
+                             "\n\t|  1. Interés simple           |"
+                             "\n\t|  2. Interés compuesto        |"
+                             "\n\t|  3. Interés nominal          |"
+                             "\n\t|  4. Interés real efectivo    |"
+                             "\n\t|  5. Utilidad por acción UPA  |"
+                             "\n\t|  6. Salida                   |"
+                             "\n\t|------------------------------|";
 
 bool positive(float value)
 {
@@ -66,12 +65,18 @@ struct RateOption {
     float (*result)(float, float);
 };
 
-constexpr RateOption nominalOption = {"\n\tAplicación de interés nominal", 29,
-                                      "\n\tDigite la tasa real efectiva decimal:  ", "\n\tTasa real efectiva:\t\t",
-                                      "\n\tTasa nominal:\t\t\t", nominalRate};
-constexpr RateOption effectiveOption = {"\n\tAplicación de interés real efectivo", 35,
-                                        "\n\tDigite la tasa nominal decimal:  ", "\n\tTasa nominal:\t\t\t",
-                                        "\n\tTasa real efectiva:\t\t", effectiveRate};
+constexpr RateOption nominalOption = {"\n\tAplicación de interés nominal",
+                                      29,
+                                      "\n\tDigite la tasa real efectiva decimal:  ",
+                                      "\n\tTasa real efectiva:\t\t",
+                                      "\n\tTasa nominal:\t\t\t",
+                                      nominalRate};
+constexpr RateOption effectiveOption = {"\n\tAplicación de interés real efectivo",
+                                        35,
+                                        "\n\tDigite la tasa nominal decimal:  ",
+                                        "\n\tTasa nominal:\t\t\t",
+                                        "\n\tTasa real efectiva:\t\t",
+                                        effectiveRate};
 
 void rateOption(const RateOption& option)
 {
@@ -89,7 +94,8 @@ void rateOption(const RateOption& option)
 void earningsOption()
 {
     printSubtitle("\n\tUtilidad por acción UPA", 23, 2);
-    const float u = readPositive("\n\tDigite la utilidad disponible para el accionista:  ", "\n\tError. Digite un valor > 0:  ");
+    const float u =
+        readPositive("\n\tDigite la utilidad disponible para el accionista:  ", "\n\tError. Digite un valor > 0:  ");
     const float a = readPositive("\n\tDigite el número de acciones:  ", "\n\tError. Digite un valor > 0:  ");
     printLine("\n\tUtilidad disponible accionista:\t", u);
     printLine("\n\tNúmero de acciones:\t\t", a);
@@ -144,7 +150,7 @@ float effectiveRate(float i, float m)
 
 Capitalizacion capitalizationOf(int tf)
 {
-    static constexpr Capitalizacion tabla[] = {{12, "Mensual"},       {6, "Bimestral"}, {4, "Trimestral"},
+    static constexpr Capitalizacion tabla[] = {{12, "Mensual"},      {6, "Bimestral"}, {4, "Trimestral"},
                                                {3, "Cuatrimestral"}, {2, "Semestral"}, {1, "Anual"}};
     return tabla[tf - 1];
 }

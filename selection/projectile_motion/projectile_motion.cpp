@@ -8,16 +8,15 @@ namespace {
 
 constexpr double pi = 3.1416;
 
-constexpr const char* menu =
-    "\n\t|----------------------------------------|"
-    "\n\t|  ** Análisis movimiento parabólico **  |"
-    "\n\t|----------------------------------------|"
-    "\n\t|  1. Alcance horizontal a los 0.1 s     |"
-    "\n\t|  2. Alcance máximo horizontal          |"
-    "\n\t|  3. Altura máxima                      |"
-    "\n\t|  4. Tiempo de vuelo                    |"
-    "\n\t|  5. Salida                             |"
-    "\n\t|----------------------------------------|";
+constexpr const char* menu = "\n\t|----------------------------------------|"
+                             "\n\t|  ** Análisis movimiento parabólico **  |"
+                             "\n\t|----------------------------------------|"
+                             "\n\t|  1. Alcance horizontal a los 0.1 s     |"
+                             "\n\t|  2. Alcance máximo horizontal          |"
+                             "\n\t|  3. Altura máxima                      |"
+                             "\n\t|  4. Tiempo de vuelo                    |"
+                             "\n\t|  5. Salida                             |"
+                             "\n\t|----------------------------------------|";
 
 void printTitle()
 {
@@ -31,9 +30,10 @@ void printTitle()
 Lanzamiento readLaunch()
 {
     Lanzamiento l;
-    readPairAfterWait<float>("\n\tDigite velocidad m/s y ángulo de salida del proyectil:  ",
-                             [](float v, float a) { return v > 0 && a > 0 && a < 90; },
-                             "\n\tError. Digite velocidad m/s y ángulo de salida del proyectil:  ", l.v, l.a);
+    readPairAfterWait<float>(
+        "\n\tDigite velocidad m/s y ángulo de salida del proyectil:  ",
+        [](float v, float a) { return v > 0 && a > 0 && a < 90; },
+        "\n\tError. Digite velocidad m/s y ángulo de salida del proyectil:  ", l.v, l.a);
     return l;
 }
 

@@ -4,16 +4,15 @@
 
 namespace {
 
-constexpr const char* menu =
-    "\n\t|-----------------------------------------|"
-    "\n\t|  * Composición química de soluciones *  |"
-    "\n\t|-----------------------------------------|"
-    "\n\t|  1. Fracción molar X                    |"
-    "\n\t|  2. Molalidad m                         |"
-    "\n\t|  3. Molaridad M                         |"
-    "\n\t|  4. Normalidad N                        |"
-    "\n\t|  5. Salida                              |"
-    "\n\t|-----------------------------------------|";
+constexpr const char* menu = "\n\t|-----------------------------------------|"
+                             "\n\t|  * Composición química de soluciones *  |"
+                             "\n\t|-----------------------------------------|"
+                             "\n\t|  1. Fracción molar X                    |"
+                             "\n\t|  2. Molalidad m                         |"
+                             "\n\t|  3. Molaridad M                         |"
+                             "\n\t|  4. Normalidad N                        |"
+                             "\n\t|  5. Salida                              |"
+                             "\n\t|-----------------------------------------|";
 
 bool bothPositive(float first, float second)
 {
@@ -47,20 +46,26 @@ struct Cociente {
     const char* resultLabel;
 };
 
-constexpr Cociente molalidad = {"\n\tCálculo de la Molalidad m", 25,
+constexpr Cociente molalidad = {"\n\tCálculo de la Molalidad m",
+                                25,
                                 "\n\tDigite moles de soluto y Kg de solvente:  ",
                                 "\n\tError. Digite moles de soluto y Kg de solvente:  ",
-                                "\n\tMoles de soluto:\t\t", "\n\tKg de solvente:\t\t\t",
+                                "\n\tMoles de soluto:\t\t",
+                                "\n\tKg de solvente:\t\t\t",
                                 "\n\tMolalidad de la solucion:\t"};
-constexpr Cociente molaridad = {"\n\tCálculo de la Molaridad M", 25,
+constexpr Cociente molaridad = {"\n\tCálculo de la Molaridad M",
+                                25,
                                 "\n\tDigite moles de soluto y Litros de solución:  ",
                                 "\n\tError. Digite moles de soluto y Litros de solución:  ",
-                                "\n\tMoles de soluto:\t\t", "\n\tLitros de solución:\t\t",
+                                "\n\tMoles de soluto:\t\t",
+                                "\n\tLitros de solución:\t\t",
                                 "\n\tMolaridad de la solucion:\t"};
-constexpr Cociente normalidad = {"\n\tCálculo de la Normalidad N", 26,
+constexpr Cociente normalidad = {"\n\tCálculo de la Normalidad N",
+                                 26,
                                  "\n\tDigite equivalentes gramo de soluto y Litros de solución:  ",
                                  "\n\tError. Digite equivalentes gramo de soluto y Litros de solución:  ",
-                                 "\n\tEquivalente gramo de soluto:\t", "\n\tLitros de solución:\t\t",
+                                 "\n\tEquivalente gramo de soluto:\t",
+                                 "\n\tLitros de solución:\t\t",
                                  "\n\tNormalidad de la solucion:\t"};
 
 void quotientOption(const Cociente& option)

@@ -8,17 +8,16 @@ namespace {
 
 constexpr double pi = 3.1416;
 
-constexpr const char* menu =
-    "\n\t|--------------------------------|"
-    "\n\t|  *** Suma de dos vectores ***  |"
-    "\n\t|--------------------------------|"
-    "\n\t|  1. Ángulo cero                |"
-    "\n\t|  2. Ángulo agudo               |"
-    "\n\t|  3. Ángulo recto               |"
-    "\n\t|  4. Ángulo obtuso              |"
-    "\n\t|  5. Ángulo llano               |"
-    "\n\t|  6. Salida                     |"
-    "\n\t|--------------------------------|";
+constexpr const char* menu = "\n\t|--------------------------------|"
+                             "\n\t|  *** Suma de dos vectores ***  |"
+                             "\n\t|--------------------------------|"
+                             "\n\t|  1. Ángulo cero                |"
+                             "\n\t|  2. Ángulo agudo               |"
+                             "\n\t|  3. Ángulo recto               |"
+                             "\n\t|  4. Ángulo obtuso              |"
+                             "\n\t|  5. Ángulo llano               |"
+                             "\n\t|  6. Salida                     |"
+                             "\n\t|--------------------------------|";
 
 struct Magnitudes {
     float u1 = 0;
@@ -35,9 +34,9 @@ float readAngle(bool (*inRange)(float))
 Magnitudes readMagnitudes()
 {
     Magnitudes v;
-    readPairAfterWait<float>("\n\tDigite magnitud de los dos vectores:  ",
-                             [](float u1, float u2) { return u1 > 0 && u2 > 0; },
-                             "\n\tError. Digite magnitud de los dos vectores:  ", v.u1, v.u2);
+    readPairAfterWait<float>(
+        "\n\tDigite magnitud de los dos vectores:  ", [](float u1, float u2) { return u1 > 0 && u2 > 0; },
+        "\n\tError. Digite magnitud de los dos vectores:  ", v.u1, v.u2);
     printLine("\n\tMagnitud del primer vector:\t", v.u1);
     printLine("\n\tMagnitud del segundo vector:\t", v.u2);
     return v;
@@ -93,11 +92,10 @@ bool runOption()
     if (op == 6) {
         return false;
     }
-    runChosen(op, {zeroAngle,
-                   [] { generalAngle("\n\tÁngulo agudo", 12, [](float an) { return an > 0 && an < 90; }); },
-                   rightAngle,
-                   [] { generalAngle("\n\tÁngulo obtuso", 13, [](float an) { return an > 90 && an < 180; }); },
-                   straightAngle});
+    runChosen(op,
+              {zeroAngle, [] { generalAngle("\n\tÁngulo agudo", 12, [](float an) { return an > 0 && an < 90; }); },
+               rightAngle, [] { generalAngle("\n\tÁngulo obtuso", 13, [](float an) { return an > 90 && an < 180; }); },
+               straightAngle});
     std::cout << std::endl << std::endl;
     return true;
 }

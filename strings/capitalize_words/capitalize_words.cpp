@@ -30,7 +30,9 @@ std::string capitalizeWords(std::string& t)
 
 void printCapitalizedTable(int can)
 {
-    std::cout << "\n   Dato\t" << "  Frase o cadena inicial  \t" << "     Frase o cadena convertida  ";
+    std::cout << "\n   Dato\t"
+              << "  Frase o cadena inicial  \t"
+              << "     Frase o cadena convertida  ";
     std::cout << "\n   ----\t" << std::string(26, '-') << "\t   " << std::string(29, '-');
     for (int i = 0; i < can; i++) {
         std::string aux = phrases[i];

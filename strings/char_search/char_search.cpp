@@ -31,7 +31,9 @@ void printCharCountTable(int can)
     const std::string mes = " vez";
     const std::string mep = " veces";
     printGap();
-    std::cout << "\n\tNro.\t" << "  Frase o cadena inicial  \t" << "  Número de caracteres  ";
+    std::cout << "\n\tNro.\t"
+              << "  Frase o cadena inicial  \t"
+              << "  Número de caracteres  ";
     std::cout << "\n\t----\t" << std::string(26, '-') << "\t" << std::string(24, '-');
     for (int i = 0; i < can; i++) {
         std::cout << "\n\t" << i + 1 << "\t" << phrases[i] << "  \t\t" << counts[i] << (counts[i] == 1 ? mes : mep);

@@ -26,7 +26,9 @@ void replaceBlanksByCommas(int can)
 void printReplacedTable(int can)
 {
     printGap();
-    std::cout << "\n\tNro.\t" << "  Frase o cadena inicial  \t" << "  Frase o cadena final  ";
+    std::cout << "\n\tNro.\t"
+              << "  Frase o cadena inicial  \t"
+              << "  Frase o cadena final  ";
     std::cout << "\n\t----\t" << std::string(26, '-') << "\t" << std::string(24, '-');
     for (int i = 0; i < can; i++) {
         std::cout << "\n\t" << i + 1 << "\t" << phrases[i] << "\t\t" << replaced[i];

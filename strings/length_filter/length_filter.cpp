@@ -37,7 +37,8 @@ int readBound(const char* prompt, const char* error)
 
 void printListHead()
 {
-    std::cout << "\n   Dato\t\t" << "      Frase o cadena inicial      ";
+    std::cout << "\n   Dato\t\t"
+              << "      Frase o cadena inicial      ";
     std::cout << "\n   ----\t\t" << std::string(34, '-');
 }
 

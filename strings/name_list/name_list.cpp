@@ -34,7 +34,9 @@ void rearrangeNames(int can)
 void printNameTable(int can)
 {
     printGap();
-    std::cout << "\n\tNro.\t" << "Nombre y Apellidos\t" << "Apellidos y Nombre";
+    std::cout << "\n\tNro.\t"
+              << "Nombre y Apellidos\t"
+              << "Apellidos y Nombre";
     std::cout << "\n\t----\t" << std::string(18, '-') << "\t" << std::string(18, '-');
     for (int i = 0; i < can; i++) {
         std::cout << "\n\t" << i + 1 << "\t" << names[i] << "  \t" << surnameFirst[i];

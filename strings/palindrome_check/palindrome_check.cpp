@@ -51,7 +51,9 @@ void printPalindromeTable(int can)
     std::cout << "\n\n" << title;
     printRule(ruleLength);
     std::cout << "\n\n";
-    std::cout << "\n\tDato\t" << "   Palabra  \t\t" << " Palíndromo ";
+    std::cout << "\n\tDato\t"
+              << "   Palabra  \t\t"
+              << " Palíndromo ";
     std::cout << "\n\t----\t" << std::string(12, '-') << "\t\t" << std::string(12, '-');
     for (int i = 0; i < can; i++) {
         std::string aux = words[i];

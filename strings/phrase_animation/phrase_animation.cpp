@@ -17,7 +17,8 @@ void readPhrasesForAnimation(int can)
 void animatePhrases(int can)
 {
     printGap();
-    std::cout << "\n\tDato\t\t" << "        Frase o cadena inicial        ";
+    std::cout << "\n\tDato\t\t"
+              << "        Frase o cadena inicial        ";
     std::cout << "\n\t----\t\t" << std::string(38, '-');
     for (int i = 0; i < can; i++) {
         std::string aux = phrases[i];

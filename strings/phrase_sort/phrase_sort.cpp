@@ -41,7 +41,9 @@ void sortPhrasesDescending(int can)
 void printSortTable(int can)
 {
     printGap();
-    std::cout << "\n\tNro.\t" << "    Frase inicial      \t\t" << "       Frase ordenada     ";
+    std::cout << "\n\tNro.\t"
+              << "    Frase inicial      \t\t"
+              << "       Frase ordenada     ";
     std::cout << "\n\t----\t" << std::string(23, '-') << "\t\t" << std::string(26, '-');
     for (int i = 0; i < can; i++) {
         std::cout << "\n\t" << i + 1 << "\t" << phrases[i] << "\t\t" << sorted[i];

@@ -52,8 +52,12 @@ void printPluralTable(int can)
 {
     clearScreen();
     printTitle(title, ruleLength);
-    std::cout << "\n\tDato\t" << "   Palabra  \t\t" << "    Palabra    ";
-    std::cout << "\n\t    \t" << "   Inicial  \t\t" << "   en plural   ";
+    std::cout << "\n\tDato\t"
+              << "   Palabra  \t\t"
+              << "    Palabra    ";
+    std::cout << "\n\t    \t"
+              << "   Inicial  \t\t"
+              << "   en plural   ";
     std::cout << "\n\t----\t" << std::string(12, '-') << "\t\t" << std::string(15, '-');
     for (int i = 0; i < can; i++) {
         std::string aux = words[i];

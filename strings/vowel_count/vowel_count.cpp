@@ -43,9 +43,11 @@ void countVowelsConsonants(int can)
 void printVowelTable(int can)
 {
     printGap();
-    std::cout << "\n\tNro.\t" << "   Frase o cadena de texto   \t" << "Vocales\t\t" << "Consonantes";
-    std::cout << "\n\t----\t" << std::string(29, '-') << "\t" << std::string(7, '-') << "\t\t"
-              << std::string(11, '-');
+    std::cout << "\n\tNro.\t"
+              << "   Frase o cadena de texto   \t"
+              << "Vocales\t\t"
+              << "Consonantes";
+    std::cout << "\n\t----\t" << std::string(29, '-') << "\t" << std::string(7, '-') << "\t\t" << std::string(11, '-');
     for (int i = 0; i < can; i++) {
         std::cout << "\n\t" << i + 1 << "\t" << phrases[i] << "   \t" << vowelCount[i] << "\t\t" << consonantCount[i];
         waitMs(500);

@@ -18,7 +18,7 @@ std::string defaultFormat(float value)
 
 TEST(ThermoFirstLaw, GreatestOfChangesThatAreAllNegative)
 {
-    const int Enin[cantidad] = {-5, -19, -1, -3, -7, -2, -19, -1, -4, -6, -8, -9, -10,
+    const int Enin[cantidad] = {-5,  -19, -1,  -3,  -7,  -2,  -19, -1,  -4, -6, -8, -9, -10,
                                 -11, -12, -13, -14, -15, -16, -17, -18, -2, -3, -4, -5};
     const Estadistica est = gatherStatistics(Enin, cantidad);
     EXPECT_EQ(est.mayor, -1);

@@ -42,8 +42,8 @@ TEST(CheckMatrix, ZeroRule)
         float p;
         bool cero;
     } casos[] = {
-        {0.0f, true},     {-0.0f, true},  {-0.000001f, true}, {-0.0099f, true}, {-0.01f, false},
-        {-0.5f, false},   {0.001f, false}, {0.004f, false},   {1.0f, false},    {-1.19e-7f, true},
+        {0.0f, true},   {-0.0f, true},   {-0.000001f, true}, {-0.0099f, true}, {-0.01f, false},
+        {-0.5f, false}, {0.001f, false}, {0.004f, false},    {1.0f, false},    {-1.19e-7f, true},
     };
     for (const auto& caso : casos) {
         EXPECT_EQ(showsAsZero(caso.p), caso.cero) << caso.p;

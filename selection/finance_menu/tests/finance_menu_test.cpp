@@ -11,7 +11,7 @@ TEST(FinanceMenu, EveryCompoundingChoice)
         int tf;
         float m;
         std::string tipo;
-    } cases[] = {{1, 12, "Mensual"}, {2, 6, "Bimestral"},  {3, 4, "Trimestral"},
+    } cases[] = {{1, 12, "Mensual"},      {2, 6, "Bimestral"}, {3, 4, "Trimestral"},
                  {4, 3, "Cuatrimestral"}, {5, 2, "Semestral"}, {6, 1, "Anual"}};
     for (const auto& c : cases) {
         const Capitalizacion cap = capitalizationOf(c.tf);
