@@ -1,6 +1,7 @@
 // A record file manager on an arbitrary data file: the list and the search
-// read it without fault, and a delete either rewrites it with every record
-// the scan read or leaves it exactly as it was.
+// read it without fault, and a delete either leaves it exactly as it was or
+// rewrites it whole in the record line format, which a second delete then
+// leaves exactly as it is.
 #include "console.hpp"
 #include "student_file.hpp"
 
@@ -60,8 +61,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     withAnswers("1234\n", searchStudentRecord);
     withAnswers("1234\n", deleteStudentRecord);
     const std::string after = read();
-    if (after != text && after.size() > text.size() + 1) {
-        std::abort();
+    if (after != text) {
+        if (!after.empty() && after.back() != '\n') {
+            std::abort();
+        }
+        withAnswers("1234\n", deleteStudentRecord);
+        if (read() != after) {
+            std::abort();
+        }
     }
     if (access("tempo.txt", F_OK) == 0) {
         std::abort();
