@@ -12,9 +12,8 @@ namespace {
 
 constexpr const char* advisorFile = "asesoria.txt";
 
-constexpr const char* title =
-    "\n\t\t\tPrograma que verifica un asesor contra el archivo asesoría"
-    "\n\t\t\t----------------------------------------------------------\n";
+constexpr const char* title = "\n\t\t\tPrograma que verifica un asesor contra el archivo asesoría"
+                              "\n\t\t\t----------------------------------------------------------\n";
 constexpr const char* listHeader =
     "\n\tCódigo\tNombres\t\tApellidos\t\tCiudad  \tEdad\tGénero\t\tConsulta"
     "\n\t-----------------------------------------------------------------------------------------------------\n";
@@ -83,9 +82,9 @@ void viewAdvisorRecords()
 void verifyAdvisor()
 {
     std::ifstream aren(advisorFile);
-    const int cod = readValidated<int>("\n\tIngrese el código del asesor a verificar: ",
-                                       [](int v) { return v >= 1000 && v <= 9999; },
-                                       "\n\tError. Ingrese el código del asesor a verificar: ", 0);
+    const int cod = readValidated<int>(
+        "\n\tIngrese el código del asesor a verificar: ", [](int v) { return v >= 1000 && v <= 9999; },
+        "\n\tError. Ingrese el código del asesor a verificar: ", 0);
     if (!aren.is_open()) {
         aren.open(advisorFile);
     }

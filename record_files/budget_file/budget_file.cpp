@@ -14,42 +14,37 @@ BudgetRecord presupuesto;
 
 namespace {
 
-constexpr const char* menu =
-    "\n\tPrograma que manipula registros del archivo presupuesto"
-    "\n\t-------------------------------------------------------\n"
-    "\n"
-    "\n\t|--------------------------------------|"
-    "\n\t|  MANIPULACIÓN DE ARCHIVO PRESUPUESTO |"
-    "\n\t|--------------------------------------|"
-    "\n\t| 1. Visualizar registros              |"
-    "\n\t| 2. Buscar registros                  |"
-    "\n\t| 3. Modificar registros               |"
-    "\n\t| 4. Eliminar registros                |"
-    "\n\t| 5. Agregar registros                 |"
-    "\n\t| 6. Terminar proceso                  |"
-    "\n\t|--------------------------------------|"
-    "\n\tDigite el número de la opción  procesar: ";
+constexpr const char* menu = "\n\tPrograma que manipula registros del archivo presupuesto"
+                             "\n\t-------------------------------------------------------\n"
+                             "\n"
+                             "\n\t|--------------------------------------|"
+                             "\n\t|  MANIPULACIÓN DE ARCHIVO PRESUPUESTO |"
+                             "\n\t|--------------------------------------|"
+                             "\n\t| 1. Visualizar registros              |"
+                             "\n\t| 2. Buscar registros                  |"
+                             "\n\t| 3. Modificar registros               |"
+                             "\n\t| 4. Eliminar registros                |"
+                             "\n\t| 5. Agregar registros                 |"
+                             "\n\t| 6. Terminar proceso                  |"
+                             "\n\t|--------------------------------------|"
+                             "\n\tDigite el número de la opción  procesar: ";
 
-#define PROGRAM_LINE "\n\t\tPrograma que manipula registros del archivo presupuesto" \
-                     "\n\t\t-------------------------------------------------------\n"
+#define PROGRAM_LINE                                                                                                   \
+    "\n\t\tPrograma que manipula registros del archivo presupuesto"                                                    \
+    "\n\t\t-------------------------------------------------------\n"
 
-constexpr const char* listOpening =
-    "\n\t\t\tPrograma que manipula los registros del archivo presupuesto"
-    "\n\t\t\t-----------------------------------------------------------\n"
-    "\n\t\t\tFunción que visualiza los registros del archivo presupuesto"
-    "\n\t\t\t-----------------------------------------------------------\n";
-constexpr const char* searchOpening = PROGRAM_LINE
-    "\n\t\tFunción que busca registros en el archivo presupuesto"
-    "\n\t\t-----------------------------------------------------\n";
-constexpr const char* modifyOpening = PROGRAM_LINE
-    "\n\t\tFunción que modifica los registros del archivo presupuesto"
-    "\n\t\t----------------------------------------------------------\n";
-constexpr const char* deleteOpening = PROGRAM_LINE
-    "\n\t\tFunción que elimina registros del archivo presupuesto"
-    "\n\t\t-----------------------------------------------------\n";
-constexpr const char* addOpening = PROGRAM_LINE
-    "\n\t\tFunción que agrega registros al archivo presupuesto"
-    "\n\t\t---------------------------------------------------\n";
+constexpr const char* listOpening = "\n\t\t\tPrograma que manipula los registros del archivo presupuesto"
+                                    "\n\t\t\t-----------------------------------------------------------\n"
+                                    "\n\t\t\tFunción que visualiza los registros del archivo presupuesto"
+                                    "\n\t\t\t-----------------------------------------------------------\n";
+constexpr const char* searchOpening = PROGRAM_LINE "\n\t\tFunción que busca registros en el archivo presupuesto"
+                                                   "\n\t\t-----------------------------------------------------\n";
+constexpr const char* modifyOpening = PROGRAM_LINE "\n\t\tFunción que modifica los registros del archivo presupuesto"
+                                                   "\n\t\t----------------------------------------------------------\n";
+constexpr const char* deleteOpening = PROGRAM_LINE "\n\t\tFunción que elimina registros del archivo presupuesto"
+                                                   "\n\t\t-----------------------------------------------------\n";
+constexpr const char* addOpening = PROGRAM_LINE "\n\t\tFunción que agrega registros al archivo presupuesto"
+                                                "\n\t\t---------------------------------------------------\n";
 
 constexpr const char* listHeader =
     "\n\tCódigo\t Ingresos\t  Gastos \tDiferencia\tIngresos\t Gastos \tDiferencia"
@@ -82,8 +77,8 @@ bool readBudget(std::istream& in)
 void writeBudget(std::ostream& out)
 {
     const auto& p = presupuesto;
-    out << p.codigo << ' ' << p.ingprev << ' ' << p.gasprev << ' ' << p.difprev << ' ' << p.ingreal << ' '
-        << p.gasreal << ' ' << p.difreal << '\n';
+    out << p.codigo << ' ' << p.ingprev << ' ' << p.gasprev << ' ' << p.difprev << ' ' << p.ingreal << ' ' << p.gasreal
+        << ' ' << p.difreal << '\n';
 }
 
 std::string budgetKey()
@@ -116,13 +111,15 @@ void listBudget()
 // An amount of add: above 0.
 int askAmount(const char* prompt, const char* error)
 {
-    return readValidated<int>(prompt, [](int v) { return v > 0; }, error, 0);
+    return readValidated<int>(
+        prompt, [](int v) { return v > 0; }, error, 0);
 }
 
 // An amount of modify: not negative; 0 keeps `current`.
 int askChangedAmount(const char* prompt, const char* error, int current)
 {
-    return keptAfterTest(prompt, [](int v) { return v >= 0; }, error, current);
+    return keptAfterTest(
+        prompt, [](int v) { return v >= 0; }, error, current);
 }
 
 void askNewBudget(const std::string& cod)
@@ -211,6 +208,6 @@ void addBudgetRecord()
 
 int runBudgetFile()
 {
-    return record_frame::runManager(budgetFile, {viewBudgetRecords, searchBudgetRecord, modifyBudgetRecord,
-                                                 deleteBudgetRecord, addBudgetRecord});
+    return record_frame::runManager(
+        budgetFile, {viewBudgetRecords, searchBudgetRecord, modifyBudgetRecord, deleteBudgetRecord, addBudgetRecord});
 }

@@ -14,42 +14,37 @@ InvestorRecord inversor;
 
 namespace {
 
-constexpr const char* menu =
-    "\n\tPrograma que manipula registros del archivo invierte"
-    "\n\t----------------------------------------------------\n"
-    "\n"
-    "\n\t|--------------------------------------|"
-    "\n\t|   MANIPULACIÓN DE ARCHIVO INVIERTE   |"
-    "\n\t|--------------------------------------|"
-    "\n\t| 1. Visualizar registros              |"
-    "\n\t| 2. Buscar registros                  |"
-    "\n\t| 3. Modificar registros               |"
-    "\n\t| 4. Eliminar registros                |"
-    "\n\t| 5. Agregar registros                 |"
-    "\n\t| 6. Terminar proceso                  |"
-    "\n\t|--------------------------------------|"
-    "\n\tDigite el número de la opción  procesar: ";
+constexpr const char* menu = "\n\tPrograma que manipula registros del archivo invierte"
+                             "\n\t----------------------------------------------------\n"
+                             "\n"
+                             "\n\t|--------------------------------------|"
+                             "\n\t|   MANIPULACIÓN DE ARCHIVO INVIERTE   |"
+                             "\n\t|--------------------------------------|"
+                             "\n\t| 1. Visualizar registros              |"
+                             "\n\t| 2. Buscar registros                  |"
+                             "\n\t| 3. Modificar registros               |"
+                             "\n\t| 4. Eliminar registros                |"
+                             "\n\t| 5. Agregar registros                 |"
+                             "\n\t| 6. Terminar proceso                  |"
+                             "\n\t|--------------------------------------|"
+                             "\n\tDigite el número de la opción  procesar: ";
 
-#define PROGRAM_LINE "\n\t\tPrograma que manipula registros del archivo invierte" \
-                     "\n\t\t----------------------------------------------------\n"
+#define PROGRAM_LINE                                                                                                   \
+    "\n\t\tPrograma que manipula registros del archivo invierte"                                                       \
+    "\n\t\t----------------------------------------------------\n"
 
-constexpr const char* listOpening =
-    "\n\t\t\t\tPrograma que manipula los registros del archivo invierte"
-    "\n\t\t\t\t--------------------------------------------------------\n"
-    "\n\t\t\t\tFunción que visualiza los registros del archivo invierte"
-    "\n\t\t\t\t--------------------------------------------------------\n";
-constexpr const char* searchOpening = PROGRAM_LINE
-    "\n\t\tFunción que busca registros en el archivo invierte"
-    "\n\t\t--------------------------------------------------\n";
-constexpr const char* modifyOpening = PROGRAM_LINE
-    "\n\t\tFunción que modifica los registros del archivo invierte"
-    "\n\t\t-------------------------------------------------------\n";
-constexpr const char* deleteOpening = PROGRAM_LINE
-    "\n\t\tFunción que elimina registros del archivo invierte"
-    "\n\t\t--------------------------------------------------\n";
-constexpr const char* addOpening = PROGRAM_LINE
-    "\n\t\tFunción que agrega registros al archivo invierte"
-    "\n\t\t------------------------------------------------\n";
+constexpr const char* listOpening = "\n\t\t\t\tPrograma que manipula los registros del archivo invierte"
+                                    "\n\t\t\t\t--------------------------------------------------------\n"
+                                    "\n\t\t\t\tFunción que visualiza los registros del archivo invierte"
+                                    "\n\t\t\t\t--------------------------------------------------------\n";
+constexpr const char* searchOpening = PROGRAM_LINE "\n\t\tFunción que busca registros en el archivo invierte"
+                                                   "\n\t\t--------------------------------------------------\n";
+constexpr const char* modifyOpening = PROGRAM_LINE "\n\t\tFunción que modifica los registros del archivo invierte"
+                                                   "\n\t\t-------------------------------------------------------\n";
+constexpr const char* deleteOpening = PROGRAM_LINE "\n\t\tFunción que elimina registros del archivo invierte"
+                                                   "\n\t\t--------------------------------------------------\n";
+constexpr const char* addOpening = PROGRAM_LINE "\n\t\tFunción que agrega registros al archivo invierte"
+                                                "\n\t\t------------------------------------------------\n";
 
 constexpr const char* listHeader =
     "\n\tNit.\t   Nombres  \tCiudad   \tEdad\tTotal (m)\tAcciones (m)\tOro (m)\tPetróleo (m)\tOtros (m)"
@@ -92,8 +87,8 @@ bool readInvestor(std::istream& in)
 void writeInvestor(std::ostream& out)
 {
     const auto& i = inversor;
-    out << i.nit << ' ' << i.nombres << ' ' << i.ciudad << ' ' << i.edad << ' ' << i.total << ' ' << i.acciones
-        << ' ' << i.oro << ' ' << i.petroleo << ' ' << i.otros << '\n';
+    out << i.nit << ' ' << i.nombres << ' ' << i.ciudad << ' ' << i.edad << ' ' << i.total << ' ' << i.acciones << ' '
+        << i.oro << ' ' << i.petroleo << ' ' << i.otros << '\n';
 }
 
 int investorKey()
@@ -132,20 +127,21 @@ void askNewInvestor(const int& cod)
     const std::string nnom = readWord();
     std::cout << "\n\tDigite nueva ciudad: ";
     const std::string nci = readWord();
-    const int ned = readValidated<int>("\n\tIngrese nueva edad: ", [](int v) { return v > 0 && v <= 150; },
-                                       "\n\tError. Ingrese nueva edad: ", 0);
-    const int ntot = readValidated<int>("\n\tDigite nuevo total de inversión en millones: ",
-                                        [](int v) { return v >= 0; },
-                                        "\n\tError. Digite nuevo total de inversión en millones: ", 0);
-    const int nacc = readValidated<int>("\n\tIngrese inversión en millones para acciones: ",
-                                        [ntot](int v) { return v >= 0 && v <= ntot; },
-                                        "\n\tError. Ingrese inversión en millones para acciones: ", 0);
-    const int nor = readValidated<int>("\n\tDigite inversión en millones para oro: ",
-                                       [ntot, nacc](int v) { return v >= 0 && v <= ntot - nacc; },
-                                       "\n\tError. Digite inversión en millones para oro: ", 0);
-    const int npe = readValidated<int>("\n\tIngrese inversión en millones para petróleo: ",
-                                       [ntot, nacc, nor](int v) { return v >= 0 && v <= ntot - nacc - nor; },
-                                       "\n\tError. Ingrese inversión en millones para petróleo: ", 0);
+    const int ned = readValidated<int>(
+        "\n\tIngrese nueva edad: ", [](int v) { return v > 0 && v <= 150; }, "\n\tError. Ingrese nueva edad: ", 0);
+    const int ntot = readValidated<int>(
+        "\n\tDigite nuevo total de inversión en millones: ", [](int v) { return v >= 0; },
+        "\n\tError. Digite nuevo total de inversión en millones: ", 0);
+    const int nacc = readValidated<int>(
+        "\n\tIngrese inversión en millones para acciones: ", [ntot](int v) { return v >= 0 && v <= ntot; },
+        "\n\tError. Ingrese inversión en millones para acciones: ", 0);
+    const int nor = readValidated<int>(
+        "\n\tDigite inversión en millones para oro: ", [ntot, nacc](int v) { return v >= 0 && v <= ntot - nacc; },
+        "\n\tError. Digite inversión en millones para oro: ", 0);
+    const int npe = readValidated<int>(
+        "\n\tIngrese inversión en millones para petróleo: ",
+        [ntot, nacc, nor](int v) { return v >= 0 && v <= ntot - nacc - nor; },
+        "\n\tError. Ingrese inversión en millones para petróleo: ", 0);
     const int otros = ntot - nacc - nor - npe;
     inversor = InvestorRecord{cod, nnom, nci, ned, ntot, nacc, nor, npe, otros};
 }
@@ -175,22 +171,22 @@ void askInvestorChanges()
     const int nnit = askNewNit(i.nit);
     const std::string nnom = keptWord("\n\tDigite nuevo nombre o f para dejar el actual: ", i.nombres);
     const std::string nci = keptWord("\n\tDigite nueva ciudad o f para dejar el actual: ", i.ciudad);
-    const int ned = keptFirstZero("\n\tIngrese nueva edad o 0 para dejar el actual: ",
-                                  [](int v) { return v >= 0 && v <= 150; },
-                                  "\n\tError. Ingrese nueva edad o 0 para dejar la actual: ", i.edad, false);
-    const int ntot = keptFirstZero("\n\tDigite nuevo total de inversión en millones o 0 para dejar el actual: ",
-                                   [](int v) { return v >= 0; },
-                                   "\n\tError. Digite nuevo total de inversión en millones o 0 para dejar el actual: ",
-                                   i.total, false);
-    const int nacc = keptShare("\n\tIngrese inversión en millones para acciones o 0 para dejar el actual: ",
-                               "\n\tError. Ingrese inversión en millones para acciones o 0 para dejar el actual: ",
-                               i.acciones, ntot);
+    const int ned = keptFirstZero(
+        "\n\tIngrese nueva edad o 0 para dejar el actual: ", [](int v) { return v >= 0 && v <= 150; },
+        "\n\tError. Ingrese nueva edad o 0 para dejar la actual: ", i.edad, false);
+    const int ntot = keptFirstZero(
+        "\n\tDigite nuevo total de inversión en millones o 0 para dejar el actual: ", [](int v) { return v >= 0; },
+        "\n\tError. Digite nuevo total de inversión en millones o 0 para dejar el actual: ", i.total, false);
+    const int nacc = keptShare(
+        "\n\tIngrese inversión en millones para acciones o 0 para dejar el actual: ",
+        "\n\tError. Ingrese inversión en millones para acciones o 0 para dejar el actual: ", i.acciones, ntot);
     const int nor = keptShare("\n\tDigite inversión en millones para oro u 0 para dejar el actual: ",
                               "\n\tError. Digite inversión en millones para oro u 0 para dejar el actual: ", i.oro,
                               static_cast<long long>(ntot) - nacc);
-    const int npe = keptShare("\n\tIngrese inversión en millones para petróleo u 0 para dejar el actual: ",
-                              "\n\tError. Ingrese inversión en millones para petróleo u 0 para dejar el actual: ",
-                              i.petroleo, static_cast<long long>(ntot) - nacc - nor);
+    const int npe =
+        keptShare("\n\tIngrese inversión en millones para petróleo u 0 para dejar el actual: ",
+                  "\n\tError. Ingrese inversión en millones para petróleo u 0 para dejar el actual: ", i.petroleo,
+                  static_cast<long long>(ntot) - nacc - nor);
     const long long otros = otherItems(ntot, nacc, nor, npe);
     if (!record_frame::fitsInt(otros)) {
         std::cout << "\n\tError. La inversión en otros rubros no cabe en el registro; el registro queda como estaba";

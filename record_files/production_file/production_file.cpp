@@ -13,42 +13,37 @@ ArticleRecord articulo;
 
 namespace {
 
-constexpr const char* menu =
-    "\n\tPrograma que manipula registros del archivo produce"
-    "\n\t---------------------------------------------------\n"
-    "\n"
-    "\n\t|--------------------------------------|"
-    "\n\t|    MANIPULACIÓN DE ARCHIVO PRODUCE   |"
-    "\n\t|--------------------------------------|"
-    "\n\t| 1. Visualizar registros              |"
-    "\n\t| 2. Buscar registros                  |"
-    "\n\t| 3. Modificar registros               |"
-    "\n\t| 4. Eliminar registros                |"
-    "\n\t| 5. Agregar registros                 |"
-    "\n\t| 6. Terminar proceso                  |"
-    "\n\t|--------------------------------------|"
-    "\n\tDigite el número de la opción  procesar: ";
+constexpr const char* menu = "\n\tPrograma que manipula registros del archivo produce"
+                             "\n\t---------------------------------------------------\n"
+                             "\n"
+                             "\n\t|--------------------------------------|"
+                             "\n\t|    MANIPULACIÓN DE ARCHIVO PRODUCE   |"
+                             "\n\t|--------------------------------------|"
+                             "\n\t| 1. Visualizar registros              |"
+                             "\n\t| 2. Buscar registros                  |"
+                             "\n\t| 3. Modificar registros               |"
+                             "\n\t| 4. Eliminar registros                |"
+                             "\n\t| 5. Agregar registros                 |"
+                             "\n\t| 6. Terminar proceso                  |"
+                             "\n\t|--------------------------------------|"
+                             "\n\tDigite el número de la opción  procesar: ";
 
-#define PROGRAM_LINE "\n\t\tPrograma que manipula registros del archivo produce" \
-                     "\n\t\t---------------------------------------------------\n"
+#define PROGRAM_LINE                                                                                                   \
+    "\n\t\tPrograma que manipula registros del archivo produce"                                                        \
+    "\n\t\t---------------------------------------------------\n"
 
-constexpr const char* listOpening =
-    "\n\t\t\tPrograma que manipula los registros del archivo produce"
-    "\n\t\t\t-------------------------------------------------------\n"
-    "\n\t\t\tFunción que visualiza los registros del archivo producce"
-    "\n\t\t\t--------------------------------------------------------\n";
-constexpr const char* searchOpening = PROGRAM_LINE
-    "\n\t\tFunción que busca registros en el archivo produce"
-    "\n\t\t-------------------------------------------------\n";
-constexpr const char* modifyOpening = PROGRAM_LINE
-    "\n\t\tFunción que modifica los registros del archivo produce"
-    "\n\t\t------------------------------------------------------\n";
-constexpr const char* deleteOpening = PROGRAM_LINE
-    "\n\t\tFunción que elimina registros del archivo produce"
-    "\n\t\t-------------------------------------------------\n";
-constexpr const char* addOpening = PROGRAM_LINE
-    "\n\t\tFunción que agrega registros al archivo produce"
-    "\n\t\t-----------------------------------------------\n";
+constexpr const char* listOpening = "\n\t\t\tPrograma que manipula los registros del archivo produce"
+                                    "\n\t\t\t-------------------------------------------------------\n"
+                                    "\n\t\t\tFunción que visualiza los registros del archivo producce"
+                                    "\n\t\t\t--------------------------------------------------------\n";
+constexpr const char* searchOpening = PROGRAM_LINE "\n\t\tFunción que busca registros en el archivo produce"
+                                                   "\n\t\t-------------------------------------------------\n";
+constexpr const char* modifyOpening = PROGRAM_LINE "\n\t\tFunción que modifica los registros del archivo produce"
+                                                   "\n\t\t------------------------------------------------------\n";
+constexpr const char* deleteOpening = PROGRAM_LINE "\n\t\tFunción que elimina registros del archivo produce"
+                                                   "\n\t\t-------------------------------------------------\n";
+constexpr const char* addOpening = PROGRAM_LINE "\n\t\tFunción que agrega registros al archivo produce"
+                                                "\n\t\t-----------------------------------------------\n";
 
 constexpr const char* listHeader =
     "\n\tCódigo\t     Nombre      \t%.Materia\t %.Mano  \t  %. de  \t%. otros"
@@ -98,8 +93,7 @@ void showArticle()
     showField("\n\tArtículo: ", a.articulo);
     showField("\n\t% de participación de materia prima: ", a.materiaPrima);
     showField("\n\t% de participación de mano de obra: ", a.manoObra);
-    showField(search ? "\n\t% fr participación de servicios: " : "\n\t% de participación de servicios: ",
-              a.servicios);
+    showField(search ? "\n\t% fr participación de servicios: " : "\n\t% de participación de servicios: ", a.servicios);
     showField("\n\t% de participación de otros gastos: ", a.otrosGastos);
     std::cout << "\n\t----------------------------------------";
     waitMs(200);
@@ -117,15 +111,15 @@ void askNewArticle(const std::string& cod)
     std::cout << "\n\tDigite nuevo artículo: ";
     const std::string na = readWord();
     // In add, 0 is a share like any other.
-    const int mp = readValidated<int>("\n\tIngrese nuevo % materia prima o 0 para dejar el actual: ",
-                                      [](int v) { return v >= 0 && v <= 100; },
-                                      "\n\tError. Ingrese nuevo % materia prima: ", 0);
-    const int mo = readValidated<int>("\n\tDigite nuevo % mano de obra o 0 para dejar el actual: ",
-                                      [mp](int v) { return v >= 0 && v <= 100 - mp; },
-                                      "\n\tError. Digite nuevo % mano de obra: ", 0);
-    const int se = readValidated<int>("\n\tIngrese nuevo % servicios o 0 para dejar el actual: ",
-                                      [mp, mo](int v) { return v >= 0 && v <= 100 - mp - mo; },
-                                      "\n\tError. Ingrese nuevo % servicios: ", 0);
+    const int mp = readValidated<int>(
+        "\n\tIngrese nuevo % materia prima o 0 para dejar el actual: ", [](int v) { return v >= 0 && v <= 100; },
+        "\n\tError. Ingrese nuevo % materia prima: ", 0);
+    const int mo = readValidated<int>(
+        "\n\tDigite nuevo % mano de obra o 0 para dejar el actual: ", [mp](int v) { return v >= 0 && v <= 100 - mp; },
+        "\n\tError. Digite nuevo % mano de obra: ", 0);
+    const int se = readValidated<int>(
+        "\n\tIngrese nuevo % servicios o 0 para dejar el actual: ",
+        [mp, mo](int v) { return v >= 0 && v <= 100 - mp - mo; }, "\n\tError. Ingrese nuevo % servicios: ", 0);
     articulo = ArticleRecord{cod, na, mp, mo, se, 100 - mp - mo - se};
 }
 
@@ -134,15 +128,15 @@ void askArticleChanges()
     auto& a = articulo;
     const std::string nco = keptWord("\n\tIngrese nuevo código o f para dejar el actual: ", a.codigo);
     const std::string nar = keptWord("\n\tDigite nuevo artículo o f para dejar el actual: ", a.articulo);
-    const int nmp = keptShare("\n\tIngrese nuevo % materia prima o 0 para dejar el actual: ",
-                              "\n\tError. Ingrese nuevo % materia prima o 0 para dejar el actual: ", a.materiaPrima,
-                              100);
-    const int nmo = keptShare("\n\tDigite nuevo % mano de obra o 0 para dejar el actual: ",
-                              "\n\tError. Digite nuevo % mano de obra o 0 para dejar el actual: ", a.manoObra,
-                              100LL - nmp);
-    const int nse = keptShare("\n\tIngrese nuevo % servicios o 0 para dejar el actual: ",
-                              "\n\tError. Ingrese nuevo % servicios o 0 para dejar el actual: ", a.servicios,
-                              100LL - nmp - nmo);
+    const int nmp =
+        keptShare("\n\tIngrese nuevo % materia prima o 0 para dejar el actual: ",
+                  "\n\tError. Ingrese nuevo % materia prima o 0 para dejar el actual: ", a.materiaPrima, 100);
+    const int nmo =
+        keptShare("\n\tDigite nuevo % mano de obra o 0 para dejar el actual: ",
+                  "\n\tError. Digite nuevo % mano de obra o 0 para dejar el actual: ", a.manoObra, 100LL - nmp);
+    const int nse =
+        keptShare("\n\tIngrese nuevo % servicios o 0 para dejar el actual: ",
+                  "\n\tError. Ingrese nuevo % servicios o 0 para dejar el actual: ", a.servicios, 100LL - nmp - nmo);
     const long long otros = otherCosts(nmp, nmo, nse);
     if (!record_frame::fitsInt(otros)) {
         std::cout << "\n\tError. El % de otros gastos no cabe en el registro; el registro queda como estaba";

@@ -10,9 +10,8 @@ namespace {
 
 constexpr const char* propertyFile = "propiedad.txt";
 
-constexpr const char* title =
-    "\n\t\t\tPrograma que visualiza los datos del archivo propiedad"
-    "\n\t\t\t------------------------------------------------------\n";
+constexpr const char* title = "\n\t\t\tPrograma que visualiza los datos del archivo propiedad"
+                              "\n\t\t\t------------------------------------------------------\n";
 constexpr const char* listHeader =
     "\n\tSímbolo\tNombre  \tNúmero \t Masa  \tDensidad\tElectronegatividad\tEstado "
     "\n\t       \t        \tAtómico\tAtómica\t a 20°C \t                  \tNatural"
@@ -23,17 +22,16 @@ constexpr const char* listClosing =
 // Fixed notation stays on standard output for the rest of the run.
 void showProperty(const PropertyRecord& p)
 {
-    std::cout << "\t  " << p.simbolo << " \t" << p.nombre << "     \t" << std::fixed << std::setprecision(0)
-              << p.nuato << "\t" << std::fixed << std::setprecision(2) << p.mato << "\t" << p.densidad << "\t\t"
-              << p.electro << "\t\t\t" << p.estado << std::endl;
+    std::cout << "\t  " << p.simbolo << " \t" << p.nombre << "     \t" << std::fixed << std::setprecision(0) << p.nuato
+              << "\t" << std::fixed << std::setprecision(2) << p.mato << "\t" << p.densidad << "\t\t" << p.electro
+              << "\t\t\t" << p.estado << std::endl;
 }
 
 } // namespace
 
 bool readProperty(std::istream& aren, PropertyRecord& p)
 {
-    return static_cast<bool>(aren >> p.simbolo >> p.nombre >> p.nuato >> p.mato >> p.densidad >> p.electro >>
-                             p.estado);
+    return static_cast<bool>(aren >> p.simbolo >> p.nombre >> p.nuato >> p.mato >> p.densidad >> p.electro >> p.estado);
 }
 
 void viewPropertyRecords()

@@ -9,17 +9,17 @@ namespace {
 
 constexpr const char* registerFile = "registro.txt";
 
-constexpr const char* title =
-    "\n\t\t\tPrograma que visualiza los datos del archivo registro"
-    "\n\t\t\t----------------------------------------------------\n";
-#define LIST_RULE "\n\t---------------------------------------------------------------------------------------------------\n"
+constexpr const char* title = "\n\t\t\tPrograma que visualiza los datos del archivo registro"
+                              "\n\t\t\t----------------------------------------------------\n";
+#define LIST_RULE                                                                                                      \
+    "\n\t---------------------------------------------------------------------------------------------------\n"
 constexpr const char* listHeader = "\n\tNombres\t\tApellidos\tEdad\tCiudad\t\tGénero\t\tProfesión\tAfición" LIST_RULE;
 constexpr const char* listRule = LIST_RULE;
 
 void showRegister(const RegisterRecord& r)
 {
-    std::cout << "\t" << r.nombres << "\t" << r.apellidos << "\t" << r.edad << "\t" << r.ciudad << "     \t"
-              << r.genero << "\t" << r.profesion << " \t" << r.aficion << std::endl;
+    std::cout << "\t" << r.nombres << "\t" << r.apellidos << "\t" << r.edad << "\t" << r.ciudad << "     \t" << r.genero
+              << "\t" << r.profesion << " \t" << r.aficion << std::endl;
 }
 
 } // namespace

@@ -14,42 +14,37 @@ ProductRecord producto;
 
 namespace {
 
-constexpr const char* menu =
-    "\n\tPrograma que manipula registros del archivo ventas"
-    "\n\t--------------------------------------------------\n"
-    "\n"
-    "\n\t|----------------------------------|"
-    "\n\t|  MANIPULACIÓN DE ARCHIVO VENTAS  |"
-    "\n\t|----------------------------------|"
-    "\n\t| 1. Visualizar registros          |"
-    "\n\t| 2. Buscar registros              |"
-    "\n\t| 3. Modificar registros           |"
-    "\n\t| 4. Eliminar registros            |"
-    "\n\t| 5. Agregar registros             |"
-    "\n\t| 6. Terminar proceso              |"
-    "\n\t|----------------------------------|"
-    "\n\tDigite el número de la opción  procesar: ";
+constexpr const char* menu = "\n\tPrograma que manipula registros del archivo ventas"
+                             "\n\t--------------------------------------------------\n"
+                             "\n"
+                             "\n\t|----------------------------------|"
+                             "\n\t|  MANIPULACIÓN DE ARCHIVO VENTAS  |"
+                             "\n\t|----------------------------------|"
+                             "\n\t| 1. Visualizar registros          |"
+                             "\n\t| 2. Buscar registros              |"
+                             "\n\t| 3. Modificar registros           |"
+                             "\n\t| 4. Eliminar registros            |"
+                             "\n\t| 5. Agregar registros             |"
+                             "\n\t| 6. Terminar proceso              |"
+                             "\n\t|----------------------------------|"
+                             "\n\tDigite el número de la opción  procesar: ";
 
-#define PROGRAM_LINE "\n\t\tPrograma que manipula registros del archivo ventas" \
-                     "\n\t\t--------------------------------------------------\n"
+#define PROGRAM_LINE                                                                                                   \
+    "\n\t\tPrograma que manipula registros del archivo ventas"                                                         \
+    "\n\t\t--------------------------------------------------\n"
 
-constexpr const char* listOpening =
-    "\n\t\tPrograma que manipula los registros del archivo ventas"
-    "\n\t\t------------------------------------------------------\n"
-    "\n\t\tFunción que visualiza los registros del archivo ventas"
-    "\n\t\t------------------------------------------------------\n";
-constexpr const char* searchOpening = PROGRAM_LINE
-    "\n\t\tFunción que busca registros en el archivo ventas"
-    "\n\t\t------------------------------------------------\n";
-constexpr const char* modifyOpening = PROGRAM_LINE
-    "\n\t\tFunción que modifica los registros del archivo ventas"
-    "\n\t\t-----------------------------------------------------\n";
-constexpr const char* deleteOpening = PROGRAM_LINE
-    "\n\t\tFunción que elimina registros del archivo ventas"
-    "\n\t\t------------------------------------------------\n";
-constexpr const char* addOpening = PROGRAM_LINE
-    "\n\t\tFunción que agrega registros al archivo ventas"
-    "\n\t\t----------------------------------------------\n";
+constexpr const char* listOpening = "\n\t\tPrograma que manipula los registros del archivo ventas"
+                                    "\n\t\t------------------------------------------------------\n"
+                                    "\n\t\tFunción que visualiza los registros del archivo ventas"
+                                    "\n\t\t------------------------------------------------------\n";
+constexpr const char* searchOpening = PROGRAM_LINE "\n\t\tFunción que busca registros en el archivo ventas"
+                                                   "\n\t\t------------------------------------------------\n";
+constexpr const char* modifyOpening = PROGRAM_LINE "\n\t\tFunción que modifica los registros del archivo ventas"
+                                                   "\n\t\t-----------------------------------------------------\n";
+constexpr const char* deleteOpening = PROGRAM_LINE "\n\t\tFunción que elimina registros del archivo ventas"
+                                                   "\n\t\t------------------------------------------------\n";
+constexpr const char* addOpening = PROGRAM_LINE "\n\t\tFunción que agrega registros al archivo ventas"
+                                                "\n\t\t----------------------------------------------\n";
 
 constexpr const char* listHeader =
     "\n\tCódigo\tProducto\t\tStock\tUnidades\tPrecio\t\t  Valor  "
@@ -80,8 +75,8 @@ bool readProduct(std::istream& in)
 void writeProduct(std::ostream& out)
 {
     const auto& p = producto;
-    out << p.codigo << ' ' << p.producto << ' ' << p.stock << ' ' << p.vendidas << ' ' << p.precio << ' '
-        << p.valor << '\n';
+    out << p.codigo << ' ' << p.producto << ' ' << p.stock << ' ' << p.vendidas << ' ' << p.precio << ' ' << p.valor
+        << '\n';
 }
 
 std::string productKey()
@@ -120,15 +115,15 @@ void askNewProduct(const std::string& cod)
 {
     std::cout << "\n\tIngrese nuevo producto: ";
     const std::string nupro = readWord();
-    const int nust = readValidated<int>("\n\tDigite nuevo stock: ", [](int v) { return v >= 1; },
-                                        "\n\tError. Digite nuevo stock: ", 0);
-    const int nuni = readValidated<int>("\n\tIngrese unidades vendidas: ",
-                                        [nust](int v) { return v >= 1 && v <= nust; },
-                                        "\n\tError. Ingrese unidades vendidas: ", 0);
+    const int nust = readValidated<int>(
+        "\n\tDigite nuevo stock: ", [](int v) { return v >= 1; }, "\n\tError. Digite nuevo stock: ", 0);
+    const int nuni = readValidated<int>(
+        "\n\tIngrese unidades vendidas: ", [nust](int v) { return v >= 1 && v <= nust; },
+        "\n\tError. Ingrese unidades vendidas: ", 0);
     // A price whose value of the sale would not fit is refused too.
-    const int nupre = readValidated<int>("\n\tDigite nuevo precio: ",
-                                         [nuni](int v) { return v >= 1 && fitsInt(saleValue(nuni, v)); },
-                                         "\n\tError. Digite nuevo precio: ", 0);
+    const int nupre = readValidated<int>(
+        "\n\tDigite nuevo precio: ", [nuni](int v) { return v >= 1 && fitsInt(saleValue(nuni, v)); },
+        "\n\tError. Digite nuevo precio: ", 0);
     producto = ProductRecord{cod, nupro, nust, nuni, nupre, static_cast<int>(saleValue(nuni, nupre))};
 }
 
@@ -156,13 +151,15 @@ void askProductChanges()
     auto& p = producto;
     const std::string nuco = keptWord("\n\tDigite nuevo código o f para dejar el actual: ", p.codigo);
     const std::string nupro = keptWord("\n\tIngrese nuevo producto o f para dejar el actual: ", p.producto);
-    const int nust = keptAfterTest("\n\tDigite nuevo stock o 0 para dejar el actual: ", [](int v) { return v >= 0; },
-                                   "\n\tError. Digite nuevo stock o 0 para dejar el actual: ", p.stock);
+    const int nust = keptAfterTest(
+        "\n\tDigite nuevo stock o 0 para dejar el actual: ", [](int v) { return v >= 0; },
+        "\n\tError. Digite nuevo stock o 0 para dejar el actual: ", p.stock);
     // 0 always passes, also under a stock edited by hand below 0 (no other
     // answer could leave the question then).
-    const int nuni = keptAfterTest("\n\tIngrese unidades vendidas o 0 para dejar la actual: ",
-                                   [nust](int v) { return v == 0 || (v > 0 && v <= nust); },
-                                   "\n\tError. Ingrese unidades vendidas o 0 para dejar la actual: ", p.vendidas);
+    const int nuni = keptAfterTest(
+        "\n\tIngrese unidades vendidas o 0 para dejar la actual: ",
+        [nust](int v) { return v == 0 || (v > 0 && v <= nust); },
+        "\n\tError. Ingrese unidades vendidas o 0 para dejar la actual: ", p.vendidas);
     const int nupre = askChangedPrice(nuni, p.precio);
     p = ProductRecord{nuco, nupro, nust, nuni, nupre, static_cast<int>(saleValue(nuni, nupre))};
 }

@@ -11,66 +11,56 @@ StudentRecord estudiante;
 
 namespace {
 
-constexpr const char* menu =
-    "\n\tPrograma que manipula registros del archivo estudiante"
-    "\n\t-------------------------------------------------------\n"
-    "\n"
-    "\n\t|----------------------------------|"
-    "\n\t|MANIPULACIÓN DE ARCHIVO ESTUDIANTE|"
-    "\n\t|----------------------------------|"
-    "\n\t| 1. Visualizar registros          |"
-    "\n\t| 2. Buscar registros              |"
-    "\n\t| 3. Modificar registros           |"
-    "\n\t| 4. Eliminar registros            |"
-    "\n\t| 5. Agregar registros             |"
-    "\n\t| 6. Terminar proceso              |"
-    "\n\t|----------------------------------|"
-    "\n\tDigite el número de la opción  procesar: ";
+constexpr const char* menu = "\n\tPrograma que manipula registros del archivo estudiante"
+                             "\n\t-------------------------------------------------------\n"
+                             "\n"
+                             "\n\t|----------------------------------|"
+                             "\n\t|MANIPULACIÓN DE ARCHIVO ESTUDIANTE|"
+                             "\n\t|----------------------------------|"
+                             "\n\t| 1. Visualizar registros          |"
+                             "\n\t| 2. Buscar registros              |"
+                             "\n\t| 3. Modificar registros           |"
+                             "\n\t| 4. Eliminar registros            |"
+                             "\n\t| 5. Agregar registros             |"
+                             "\n\t| 6. Terminar proceso              |"
+                             "\n\t|----------------------------------|"
+                             "\n\tDigite el número de la opción  procesar: ";
 
-#define PROGRAM_LINE "\n\t\tPrograma que manipula registros del archivo estudiante" \
-                     "\n\t\t-------------------------------------------------------\n"
+#define PROGRAM_LINE                                                                                                   \
+    "\n\t\tPrograma que manipula registros del archivo estudiante"                                                     \
+    "\n\t\t-------------------------------------------------------\n"
 
-constexpr const char* listOpening =
-    "\n\t\t\t\tPrograma que manipula los registros del archivo estudiante"
-    "\n\t\t\t\t----------------------------------------------------------\n"
-    "\n\t\t\t\tFunción que visualiza los registros del archivo estudiante"
-    "\n\t\t\t\t----------------------------------------------------------\n";
-constexpr const char* searchOpening = PROGRAM_LINE
-    "\n\t\tFunción que busca registros en el archivo estudiante"
-    "\n\t\t----------------------------------------------------\n";
-constexpr const char* modifyOpening = PROGRAM_LINE
-    "\n\t\tFunción que modifica los registros del archivo estudiante"
-    "\n\t\t---------------------------------------------------------\n";
-constexpr const char* deleteOpening = PROGRAM_LINE
-    "\n\t\tFunción que elimina registros del archivo estudiante"
-    "\n\t\t---------------------------------------------------\n";
-constexpr const char* addOpening = PROGRAM_LINE
-    "\n\t\tFunción que agrega registros al archivo estudiante"
-    "\n\t\t-------------------------------------------------\n";
+constexpr const char* listOpening = "\n\t\t\t\tPrograma que manipula los registros del archivo estudiante"
+                                    "\n\t\t\t\t----------------------------------------------------------\n"
+                                    "\n\t\t\t\tFunción que visualiza los registros del archivo estudiante"
+                                    "\n\t\t\t\t----------------------------------------------------------\n";
+constexpr const char* searchOpening = PROGRAM_LINE "\n\t\tFunción que busca registros en el archivo estudiante"
+                                                   "\n\t\t----------------------------------------------------\n";
+constexpr const char* modifyOpening = PROGRAM_LINE "\n\t\tFunción que modifica los registros del archivo estudiante"
+                                                   "\n\t\t---------------------------------------------------------\n";
+constexpr const char* deleteOpening = PROGRAM_LINE "\n\t\tFunción que elimina registros del archivo estudiante"
+                                                   "\n\t\t---------------------------------------------------\n";
+constexpr const char* addOpening = PROGRAM_LINE "\n\t\tFunción que agrega registros al archivo estudiante"
+                                                "\n\t\t-------------------------------------------------\n";
 
 constexpr const char* listHeader =
     "\n\tCódigo\tNombres\t\tApellidos\tEdad\tCarrera\t\tSemestre\tPromedio\tValoración"
     "\n\t-------------------------------------------------------------------------------------------------------------\n";
-constexpr const char* listClosing = "\t-------------------------------------------------------------------------------------------------------------";
+constexpr const char* listClosing =
+    "\t-------------------------------------------------------------------------------------------------------------";
 
 constexpr const char* blockRule = "\n\t------------------------------";
 
 int readStudentKey(Operation operation)
 {
     switch (operation) {
-    case Operation::Search:
-        std::cout << "\n\tIngrese el código del estudiante a buscar: ";
-        return readPlain<int>();
-    case Operation::Modify:
-        std::cout << "\n\tIngrese el código del estudiante a modificar: ";
-        return readPlain<int>();
-    case Operation::Delete:
-        std::cout << "\n\tIngrese el código del estudiante a eliminar: ";
-        return readPlain<int>();
+    case Operation::Search: std::cout << "\n\tIngrese el código del estudiante a buscar: "; return readPlain<int>();
+    case Operation::Modify: std::cout << "\n\tIngrese el código del estudiante a modificar: "; return readPlain<int>();
+    case Operation::Delete: std::cout << "\n\tIngrese el código del estudiante a eliminar: "; return readPlain<int>();
     default:
-        return readValidated<int>("\n\tIngrese el código del estudiante a agregar: ",
-                                  [](int cod) { return cod >= 999 && cod <= 9999; },
-                                  "\n\tError. Digite nuevo código: ", 0);
+        return readValidated<int>(
+            "\n\tIngrese el código del estudiante a agregar: ", [](int cod) { return cod >= 999 && cod <= 9999; },
+            "\n\tError. Digite nuevo código: ", 0);
     }
 }
 
@@ -84,8 +74,8 @@ bool readStudent(std::istream& in)
 void writeStudent(std::ostream& out)
 {
     const auto& e = estudiante;
-    out << e.codigo << ' ' << e.nombres << ' ' << e.apellidos << ' ' << e.edad << ' ' << e.carrera << ' '
-        << e.semestre << ' ' << e.promedio << ' ' << e.valoracion << '\n';
+    out << e.codigo << ' ' << e.nombres << ' ' << e.apellidos << ' ' << e.edad << ' ' << e.carrera << ' ' << e.semestre
+        << ' ' << e.promedio << ' ' << e.valoracion << '\n';
 }
 
 int studentKey()
@@ -119,9 +109,9 @@ void showStudent()
 void listStudent()
 {
     const auto& e = estudiante;
-    std::cerr << "\t" << e.codigo << "\t" << e.nombres << "\t" << e.apellidos << " \t" << e.edad << "  \t"
-              << e.carrera << " \t" << e.semestre << "       \t" << std::fixed << std::setprecision(1)
-              << e.promedio << "     \t" << e.valoracion;
+    std::cerr << "\t" << e.codigo << "\t" << e.nombres << "\t" << e.apellidos << " \t" << e.edad << "  \t" << e.carrera
+              << " \t" << e.semestre << "       \t" << std::fixed << std::setprecision(1) << e.promedio << "     \t"
+              << e.valoracion;
 }
 
 void askNewStudent(const int& cod)
@@ -131,15 +121,16 @@ void askNewStudent(const int& cod)
     const std::string nunom = readWord();
     std::cout << "\n\tDigite nuevo apellido: ";
     const std::string nuape = readWord();
-    const int nued = readValidated<int>("\n\tIngrese nueva edad: ", [](int v) { return v > 0 && v <= 150; },
-                                        "\n\tError. Ingrese nueva edad: ", 0);
+    const int nued = readValidated<int>(
+        "\n\tIngrese nueva edad: ", [](int v) { return v > 0 && v <= 150; }, "\n\tError. Ingrese nueva edad: ", 0);
     std::cout << "\n\tDigite nueva carrera: ";
     const std::string nuca = readWord();
-    const int nuse = readValidated<int>("\n\tIngrese nuevo semestre: ", [](int v) { return v > 0 && v <= 10; },
-                                        "\n\tError. Ingrese nuevo semestre: ", 0);
-    const float nupro =
-        readValidated<float>("\n\tDigite nuevo promedio: ", [](float v) { return v >= 0.0f && v <= 5.0f; },
-                             "\n\tError. Digite nuevo promedio: ", 0);
+    const int nuse = readValidated<int>(
+        "\n\tIngrese nuevo semestre: ", [](int v) { return v > 0 && v <= 10; },
+        "\n\tError. Ingrese nuevo semestre: ", 0);
+    const float nupro = readValidated<float>(
+        "\n\tDigite nuevo promedio: ", [](float v) { return v >= 0.0f && v <= 5.0f; },
+        "\n\tError. Digite nuevo promedio: ", 0);
     e.codigo = cod;
     e.nombres = nunom;
     e.apellidos = nuape;
@@ -154,7 +145,8 @@ void askNewStudent(const int& cod)
 template <class T>
 T changedNumber(const char* prompt, T limit, const char* error, T current)
 {
-    return record_frame::keptAfterTest<T>(prompt, [limit](T v) { return v >= 0 && v <= limit; }, error, current);
+    return record_frame::keptAfterTest<T>(
+        prompt, [limit](T v) { return v >= 0 && v <= limit; }, error, current);
 }
 
 void askStudentChanges()
@@ -163,7 +155,8 @@ void askStudentChanges()
     const int nuco = changedNumber("\n\tDigite nuevo código o 0 para dejar el actual: ", 9999,
                                    "\n\tError. Digite nuevo código o 0 para dejar el actual: ", e.codigo);
     const std::string nunom = record_frame::keptWord("\n\tIngrese nuevo nombre o f para dejar el actual: ", e.nombres);
-    const std::string nuape = record_frame::keptWord("\n\tDigite nuevo apellido o f para dejar el actual: ", e.apellidos);
+    const std::string nuape =
+        record_frame::keptWord("\n\tDigite nuevo apellido o f para dejar el actual: ", e.apellidos);
     const int nued = changedNumber("\n\tIngrese nueva edad o 0 para dejar la actual: ", 150,
                                    "\n\tError. Ingrese nueva edad o 0 para dejar la actual: ", e.edad);
     const std::string nuca = record_frame::keptWord("\n\tDigite nueva carrera o f para dejar la actual: ", e.carrera);

@@ -35,8 +35,8 @@ bool readPair(std::istream& in)
 }
 
 const record_frame::RecordFile<int> pairs = {
-    "pairs.txt", "", "", "", "", "", "", "", "", "", "", "",
-    nullptr,     readPair, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+    "pairs.txt", "", "",      "",       "",      "",      "",      "",      "",      "",
+    "",          "", nullptr, readPair, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 
 // How a scan of `text` ends, after how many records.
@@ -62,8 +62,8 @@ TEST(RecordScan, EndsCleanlyOrAtABrokenRecord)
     const Case cases[] = {
         {"", Scan::End, 0},
         {"1 a\n2 b\n", Scan::End, 2},
-        {"1 a\n2 b", Scan::End, 2},          // last line without a line end
-        {"1 a\n2 b\n\n  \n", Scan::End, 2},  // trailing blank lines
+        {"1 a\n2 b", Scan::End, 2},           // last line without a line end
+        {"1 a\n2 b\n\n  \n", Scan::End, 2},   // trailing blank lines
         {"1 a\nx b\n3 c\n", Scan::Broken, 1}, // malformed key in the middle
         {"1 a\n2", Scan::Broken, 1},          // record cut short
     };
