@@ -285,7 +285,8 @@ std::string keptWord(const char* prompt, const std::string& current)
 
 int keptShare(const char* prompt, const char* error, int current, long long room)
 {
-    return keptFirstZero(prompt, [room](int v) { return v >= 0 && v <= room; }, error, current, true);
+    return keptFirstZero(
+        prompt, [room](int v) { return v >= 0 && v <= room; }, error, current, true);
 }
 
 } // namespace record_frame

@@ -33,27 +33,27 @@ inline Operation currentOperation()
 // it.
 template <class Key>
 struct RecordFile {
-    const char* fileName;      // "estudiante.txt"
-    const char* menu;          // program line, its rule, the line end, box and option prompt
-    const char* listOpening;   // titles and rules of each operation, after clear and colours
+    const char* fileName;    // "estudiante.txt"
+    const char* menu;        // program line, its rule, the line end, box and option prompt
+    const char* listOpening; // titles and rules of each operation, after clear and colours
     const char* searchOpening;
     const char* modifyOpening;
     const char* deleteOpening;
     const char* addOpening;
-    const char* listHeader;    // header lines and their rule, after the list's opening
-    const char* listClosing;   // closing rule, before the final line end
+    const char* listHeader;     // header lines and their rule, after the list's opening
+    const char* listClosing;    // closing rule, before the final line end
     const char* notFoundBefore; // "\n\tEl estudiante de código: "
     const char* notFoundAfter;  // " no se encuentra en el archivo estudiante"
     const char* duplicateText;  // add, before the block of an existing key
 
-    Key (*readKey)(Operation);        // prints the key prompt and reads the key
-    bool (*readRecord)(std::istream&); // one record into the buffer; false when incomplete
+    Key (*readKey)(Operation);          // prints the key prompt and reads the key
+    bool (*readRecord)(std::istream&);  // one record into the buffer; false when incomplete
     void (*writeRecord)(std::ostream&); // the buffer as one record line
     Key (*currentKey)();
     void (*showBlock)();
-    void (*listRow)();                  // the buffer as one row on standard error
-    void (*askNewRecord)(const Key&);   // add: asks the fields after the key; fills the buffer with all
-    void (*askChanges)();               // modify: asks the new values into the buffer
+    void (*listRow)();                // the buffer as one row on standard error
+    void (*askNewRecord)(const Key&); // add: asks the fields after the key; fills the buffer with all
+    void (*askChanges)();             // modify: asks the new values into the buffer
 };
 
 // The texts shared by the six managers.
