@@ -40,14 +40,7 @@ float averageOf(const Estadistica& est, int cantidad);
 template <class Pass>
 int runArrayCycle(const char* question, unsigned waitAfter, Pass pass)
 {
-    selectLocale();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
-        pass();
-        askRepeat(question, waitAfter, 200, seguir);
-    }
+    repeatCycle(question, waitAfter, 200, pass);
     std::cout << std::endl << std::endl << "\t";
     pauseForKey();
     return 0;

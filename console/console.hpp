@@ -84,6 +84,38 @@ T readValidated(const char* prompt, Rule rule, const char* error, unsigned error
 // build marks it with [seed] and seeds 1, so a run repeats exactly.
 void seedRandom();
 
+// Prints the prompt once and waits `waitBefore` ms before each read; while
+// the read fails or the value breaks `rule`, prints `error` and reads again
+// after the same wait.
+template <class T, class Rule>
+T readAfterWait(const char* prompt, Rule rule, const char* error, unsigned waitBefore)
+{
+    std::cout << prompt;
+    waitMs(waitBefore);
+    T value{};
+    while (!readNumber(value) || !rule(value)) {
+        std::cout << error;
+        waitMs(waitBefore);
+    }
+    return value;
+}
+
+// The processing cycle most programs share: the user's locale, then while the
+// reply word is S or s: clear, colours, `pass`, and the repeat question with
+// `waitAfter` ms before the answer and `errorWait` ms after its error text.
+template <class Pass>
+void repeatCycle(const char* question, unsigned waitAfter, unsigned errorWait, Pass pass)
+{
+    selectLocale();
+    std::string seguir = "S";
+    while (keepGoing(seguir)) {
+        clearScreen();
+        setColours();
+        pass();
+        askRepeat(question, waitAfter, errorWait, seguir);
+    }
+}
+
 // One whitespace-delimited word.
 std::string readWord();
 

@@ -53,14 +53,7 @@ void closeCycle(int lineEnds);
 template <class Pass>
 int runLoopCycle(const char* question, unsigned waitAfter, unsigned errorWait, int closingLineEnds, Pass pass)
 {
-    selectLocale();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
-        pass();
-        askRepeat(question, waitAfter, errorWait, seguir);
-    }
+    repeatCycle(question, waitAfter, errorWait, pass);
     closeCycle(closingLineEnds);
     return 0;
 }

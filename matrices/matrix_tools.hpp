@@ -26,22 +26,6 @@ void closeProgram();
 // A dimension of a random matrix: 1 to 25.
 bool dimensionFits(int value);
 
-// Prints the prompt, waits `waitBefore` ms and reads a number; while the
-// read fails or the value breaks `rule`, prints `error`, waits and reads
-// again.
-template <class T, class Rule>
-T readAfterWait(const char* prompt, Rule rule, const char* error, unsigned waitBefore)
-{
-    std::cout << prompt;
-    waitMs(waitBefore);
-    T value{};
-    while (!readNumber(value) || !rule(value)) {
-        std::cout << error;
-        waitMs(waitBefore);
-    }
-    return value;
-}
-
 // The processing cycle: each pass clears the window, sets the colours and
 // runs `pass`, which prints the line ends before the repeat question; a
 // pass that returns false ends the program at once, without the question

@@ -17,14 +17,7 @@ inline constexpr const char* repeatQuestion = "\n\tDesea procesar nuevamente: S 
 // whether to go again. After the last pass: `closing`, the pause; status 0.
 inline int runCycle(void (*pass)(), const char* closing)
 {
-    selectLocale();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
-        pass();
-        askRepeat(repeatQuestion, 0, 200, seguir);
-    }
+    repeatCycle(repeatQuestion, 0, 200, pass);
     std::cout << closing << std::flush;
     pauseForKey();
     return 0;

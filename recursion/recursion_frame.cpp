@@ -57,14 +57,7 @@ void runSeriesPass(const SeriesProgram& program)
 
 int runCycle(const char* question, void (*pass)())
 {
-    selectLocale();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
-        pass();
-        askRepeat(question, 0, 200, seguir);
-    }
+    repeatCycle(question, 0, 200, pass);
     pauseForKey();
     return 0;
 }

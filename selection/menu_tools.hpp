@@ -39,14 +39,7 @@ void printLine(const char* label, T value, const char* after = "")
 template <class T, class Rule>
 T readAfterWait(const char* prompt, Rule rule, const char* error)
 {
-    std::cout << prompt;
-    waitMs(pausa);
-    T value{};
-    while (!readNumber(value) || !rule(value)) {
-        std::cout << error;
-        waitMs(pausa);
-    }
-    return value;
+    return ::readAfterWait<T>(prompt, rule, error, pausa);
 }
 
 // Two numbers under one prompt, as readAfterWait; after an error both are
