@@ -87,21 +87,14 @@ void showStudent()
 {
     const auto& e = estudiante;
     std::cout << blockRule << "\n\t     DATOS DEL ESTUDIANTE     ";
-    std::cout << "\n\tCódigo: " << e.codigo;
-    waitMs(200);
-    std::cout << "\n\tNombres: " << e.nombres;
-    waitMs(200);
-    std::cout << "\n\tApellidos: " << e.apellidos;
-    waitMs(200);
-    std::cout << "\n\tEdad: " << e.edad;
-    waitMs(200);
-    std::cout << "\n\tCarrera: " << e.carrera;
-    waitMs(200);
-    std::cout << "\n\tSemestre: " << e.semestre;
-    waitMs(200);
-    std::cout << "\n\tPromedio: " << e.promedio;
-    waitMs(200);
-    std::cout << "\n\tValoración: " << e.valoracion;
+    record_frame::showField("\n\tCódigo: ", e.codigo);
+    record_frame::showField("\n\tNombres: ", e.nombres);
+    record_frame::showField("\n\tApellidos: ", e.apellidos);
+    record_frame::showField("\n\tEdad: ", e.edad);
+    record_frame::showField("\n\tCarrera: ", e.carrera);
+    record_frame::showField("\n\tSemestre: ", e.semestre);
+    record_frame::showField("\n\tPromedio: ", e.promedio);
+    record_frame::showField("\n\tValoración: ", e.valoracion, 0);
     std::cout << blockRule;
     waitMs(200);
 }
