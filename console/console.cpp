@@ -312,6 +312,7 @@ void seedRandom()
 void selectLocale()
 {
     std::setlocale(LC_ALL, "");
+    terminal::noteLocaleSelected();
 }
 
 bool keepGoing(const std::string& seguir)

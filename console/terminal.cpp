@@ -23,7 +23,11 @@ namespace terminal {
 
 namespace {
 
-bool utf8 = false;
+#ifndef _WIN32
+// Whether the user's locale uses UTF-8: unknown (-1) until first asked.
+int utf8 = -1;
+bool localeSelected = false;
+#endif
 // Whether anything was shown since the last clear (the colours then only
 // apply to what follows, as erasing would lose it).
 bool shownSinceClear = true;
@@ -99,19 +103,39 @@ void start()
     _setmode(1, _O_BINARY);
     _setmode(2, _O_BINARY);
 #endif
-#else
-    locale_t user = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(0));
-    if (user != static_cast<locale_t>(0)) {
-        const char* codeset = nl_langinfo_l(CODESET, user);
-        utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
-        freelocale(user);
-    }
+#endif
+}
+
+void noteLocaleSelected()
+{
+#ifndef _WIN32
+    localeSelected = true;
 #endif
 }
 
 bool convertsUtf8()
 {
-    return utf8;
+#ifdef _WIN32
+    return false;
+#else
+    if (utf8 < 0) {
+        // The program's own locale once it selected the user's; before that
+        // the user's locale is read aside, leaving the program's untouched.
+        const char* codeset = nullptr;
+        locale_t user = static_cast<locale_t>(0);
+        if (localeSelected) {
+            codeset = nl_langinfo(CODESET);
+        } else {
+            user = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(0));
+            codeset = user != static_cast<locale_t>(0) ? nl_langinfo_l(CODESET, user) : nullptr;
+        }
+        utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0 ? 1 : 0;
+        if (user != static_cast<locale_t>(0)) {
+            freelocale(user);
+        }
+    }
+    return utf8 == 1;
+#endif
 }
 
 void noteOutput()

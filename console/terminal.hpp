@@ -4,9 +4,12 @@
 
 namespace terminal {
 
-// Reads the user's locale once, before main.
+// Sets the console up, before main.
 void start();
-// True when the user's locale uses UTF-8: the streams then convert.
+// The program has selected the user's locale (its encoding can be read there).
+void noteLocaleSelected();
+// True when the user's locale uses UTF-8: the streams then convert. Decided
+// at the first text shown or read, and kept for the run.
 bool convertsUtf8();
 // Something was written to (or echoed on) the window.
 void noteOutput();
