@@ -352,3 +352,8 @@ void atProgramEnd(void (*cleanup)())
         cleanups[cleanupCount++] = cleanup;
     }
 }
+
+void atSignalEnd(void (*cleanup)())
+{
+    terminal::atSignal(cleanup);
+}

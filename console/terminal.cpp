@@ -66,8 +66,15 @@ void restoreAtExit()
     restoreColours();
 }
 
+// Cleanups of the program to run when a signal ends it.
+void (*volatile signalCleanups[4])() = {};
+volatile std::sig_atomic_t signalCleanupCount = 0;
+
 void restoreOnSignal(int sig)
 {
+    for (int i = 0; i < signalCleanupCount; ++i) {
+        signalCleanups[i]();
+    }
     restoreInput();
     restoreColours();
     std::signal(sig, SIG_DFL);
@@ -206,6 +213,19 @@ void pause()
 }
 
 #endif
+
+void atSignal(void (*cleanup)())
+{
+#ifndef _WIN32
+    if (signalCleanupCount < 4) {
+        signalCleanups[signalCleanupCount] = cleanup;
+        signalCleanupCount = signalCleanupCount + 1;
+    }
+    restoreOnSignals();
+#else
+    (void)cleanup;
+#endif
+}
 
 void sleepMs(unsigned ms)
 {

@@ -19,4 +19,7 @@ void greyWindow();
 void pause();
 void sleepMs(unsigned ms);
 
+// Runs `cleanup` (async-signal-safe) first when a signal ends the program.
+void atSignal(void (*cleanup)());
+
 } // namespace terminal
