@@ -1,13 +1,21 @@
 #include "record_frame.hpp"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <system_error>
 
-#ifndef _WIN32
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+
+#ifdef _WIN32
+#include <io.h>
+#include <windows.h>
+#else
 #include <sys/file.h>
 #include <unistd.h>
 #endif
@@ -18,16 +26,114 @@ namespace {
 
 constexpr const char* scratchName = "tempo.txt";
 
-// Set while "tempo.txt" is ours and not yet renamed: a program that ends in
-// the middle (end of input) removes it.
-bool scratchInUse = false;
+// Set while this program's "tempo.txt" may exist.
+volatile std::sig_atomic_t scratchOpen = 0;
+
+#ifdef _WIN32
+constexpr const wchar_t* scratchWide = L"tempo.txt";
+
+std::wstring wide(const char* name)
+{
+    const int size = MultiByteToWideChar(CP_ACP, 0, name, -1, nullptr, 0);
+    std::wstring text(static_cast<std::size_t>(size > 0 ? size : 1), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, name, -1, text.data(), size);
+    text.resize(text.size() - 1);
+    return text;
+}
+
+// Windows runs the handler beside the program, which may be writing the
+// scratch file and cannot have it removed: the rewrite is let finish (it
+// then renames or removes the file) before the program ends.
+void removeScratchOnSignal()
+{
+    for (int i = 0; scratchOpen != 0 && i < 3000; ++i) {
+        Sleep(10);
+    }
+}
+
+// The lock's name: the working directory's full path, case folded, hashed.
+std::wstring lockName()
+{
+    wchar_t path[32768];
+    const DWORD size = GetFullPathNameW(L".", 32768, path, nullptr);
+    std::uint64_t hash = 14695981039346656037ull;
+    for (DWORD i = 0; i < size && i < 32768; ++i) {
+        hash = (hash ^ static_cast<std::uint64_t>(towupper(path[i]))) * 1099511628211ull;
+    }
+    wchar_t name[64];
+    swprintf(name, 64, L"Local\\record_files.%016llx", static_cast<unsigned long long>(hash));
+    return name;
+}
+
+bool flushToDisk(const wchar_t* name)
+{
+    const HANDLE handle = CreateFileW(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    const bool flushed = FlushFileBuffers(handle) != 0;
+    CloseHandle(handle);
+    return flushed;
+}
+
+long long ticks(const FILETIME& time)
+{
+    return static_cast<long long>((static_cast<std::uint64_t>(time.dwHighDateTime) << 32) | time.dwLowDateTime);
+}
+#else
+// A signal that ends the program removes its scratch file; the lock is
+// still held, so the file is this program's.
+void removeScratchOnSignal()
+{
+    if (scratchOpen != 0) {
+        ::unlink(scratchName);
+    }
+}
+
+bool flushToDisk(const char* name)
+{
+    const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+long long nanoseconds(const struct timespec& time)
+{
+    return static_cast<long long>(time.tv_sec) * 1000000000LL + time.tv_nsec;
+}
+#endif
 
 void removeScratch()
 {
-    if (scratchInUse) {
-        std::remove(scratchName);
-        scratchInUse = false;
+#ifdef _WIN32
+    DeleteFileW(scratchWide);
+#else
+    ::unlink(scratchName);
+#endif
+}
+
+// Renames the finished scratch file over the data file, in one step.
+bool replaceData(const char* fileName)
+{
+#ifdef _WIN32
+    return MoveFileExW(scratchWide, wide(fileName).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+#else
+    if (std::rename(scratchName, fileName) != 0) {
+        return false;
     }
+    // The new name on disk too.
+    const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        fsync(dir);
+        ::close(dir);
+    }
+    return true;
+#endif
 }
 
 } // namespace
@@ -41,7 +147,13 @@ std::string shortName(const char* fileName)
 
 DirectoryLock::DirectoryLock()
 {
-#ifndef _WIN32
+#ifdef _WIN32
+    mutex_ = CreateMutexW(nullptr, FALSE, lockName().c_str());
+    if (mutex_ != nullptr) {
+        // An owner that ended without releasing it leaves it abandoned: ours.
+        WaitForSingleObject(mutex_, INFINITE);
+    }
+#else
     fd_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ >= 0) {
         while (flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
@@ -52,7 +164,12 @@ DirectoryLock::DirectoryLock()
 
 DirectoryLock::~DirectoryLock()
 {
-#ifndef _WIN32
+#ifdef _WIN32
+    if (mutex_ != nullptr) {
+        ReleaseMutex(mutex_);
+        CloseHandle(mutex_);
+    }
+#else
     if (fd_ >= 0) {
         ::close(fd_);
     }
@@ -61,47 +178,56 @@ DirectoryLock::~DirectoryLock()
 
 Rewrite::Rewrite(const char* fileName) : fileName_(fileName)
 {
-    static const bool registered = (atProgramEnd(removeScratch), true);
+    static const bool registered = (atSignalEnd(removeScratchOnSignal), true);
     (void)registered;
-    scratchInUse = true;
+    scratchOpen = 1;
     tempo_.open(scratchName, std::ios::out | std::ios::trunc);
+    if (!tempo_.is_open()) {
+        scratchOpen = 0;
+    }
 }
 
 Rewrite::~Rewrite()
 {
-    if (!committed_) {
-        if (tempo_.is_open()) {
-            tempo_.close();
-        }
+    if (!committed_ && tempo_.is_open()) {
+        tempo_.close();
         removeScratch();
     }
+    scratchOpen = 0;
 }
 
 bool Rewrite::commit()
 {
     tempo_.close();
     if (tempo_.fail()) {
+        removeScratch();
         return false;
     }
-#ifndef _WIN32
-    const int fd = ::open(scratchName, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        return false;
-    }
-    const bool synced = fsync(fd) == 0;
-    ::close(fd);
-    if (!synced) {
-        return false;
-    }
+#ifdef _WIN32
+    const bool synced = flushToDisk(scratchWide);
+#else
+    const bool synced = flushToDisk(scratchName);
 #endif
-    std::error_code error;
-    std::filesystem::rename(scratchName, fileName_, error);
-    if (error) {
+    if (!synced || !replaceData(fileName_)) {
+        removeScratch();
         return false;
     }
     committed_ = true;
-    scratchInUse = false;
     return true;
+}
+
+bool scratchUsable()
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(scratchName, error);
+    if (std::filesystem::exists(status)) {
+        return std::filesystem::is_regular_file(status);
+    }
+#ifdef _WIN32
+    return true;
+#else
+    return ::access(".", W_OK | X_OK) == 0;
+#endif
 }
 
 namespace {
@@ -118,10 +244,72 @@ bool isBlank(char ch)
 
 RecordSource::RecordSource(const char* fileName)
 {
-    if (!file_.open(fileName, std::ios::in)) {
-        file_.open(fileName, std::ios::in);
+    if (!open(fileName)) {
+        open(fileName);
     }
     setg(buffer_.data(), buffer_.data(), buffer_.data());
+}
+
+RecordSource::~RecordSource()
+{
+    close();
+}
+
+bool RecordSource::open(const char* fileName)
+{
+    failed_ = false;
+#ifdef _WIN32
+    fd_ = ::_open(fileName, _O_RDONLY);
+#else
+    // Not blocking: a pipe in the file's place is refused below, not waited on.
+    fd_ = ::open(fileName, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+#endif
+    if (fd_ < 0) {
+        failed_ = errno != ENOENT;
+        return !failed_;
+    }
+#ifdef _WIN32
+    struct _stat64 status;
+    const bool regular = _fstat64(fd_, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (regular && GetFileInformationByHandle(reinterpret_cast<HANDLE>(_get_osfhandle(fd_)), &info)) {
+        stamp_ = {true,
+                  info.dwVolumeSerialNumber,
+                  (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+                  (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+                  ticks(info.ftLastWriteTime),
+                  ticks(info.ftCreationTime)};
+    }
+#else
+    struct stat status;
+    const bool regular = fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
+    if (regular) {
+        stamp_ = {true,
+                  static_cast<std::uint64_t>(status.st_dev),
+                  static_cast<std::uint64_t>(status.st_ino),
+                  static_cast<std::uint64_t>(status.st_size),
+                  nanoseconds(status.st_mtim),
+                  nanoseconds(status.st_ctim)};
+    }
+#endif
+    if (!regular) {
+        close();
+        failed_ = true;
+        return false;
+    }
+    return true;
+}
+
+void RecordSource::close()
+{
+    if (fd_ >= 0) {
+#ifdef _WIN32
+        ::_close(fd_);
+#else
+        ::close(fd_);
+#endif
+        fd_ = -1;
+    }
 }
 
 bool RecordSource::refill()
@@ -133,8 +321,22 @@ bool RecordSource::refill()
     }
     start_ = 0;
     buffer_.resize(kept + sourceBlock);
-    const std::streamsize got = file_.is_open() ? file_.sgetn(buffer_.data() + kept, sourceBlock) : 0;
-    const std::size_t size = kept + static_cast<std::size_t>(std::max<std::streamsize>(got, 0));
+    long long got = 0;
+    if (fd_ >= 0) {
+#ifdef _WIN32
+        got = ::_read(fd_, buffer_.data() + kept, sourceBlock);
+#else
+        do {
+            got = ::read(fd_, buffer_.data() + kept, sourceBlock);
+        } while (got < 0 && errno == EINTR);
+#endif
+        if (got < 0) {
+            // Reading stops where the file cannot be read.
+            failed_ = true;
+            close();
+        }
+    }
+    const std::size_t size = kept + static_cast<std::size_t>(std::max<long long>(got, 0));
     setg(buffer_.data(), buffer_.data() + read, buffer_.data() + size);
     return got > 0;
 }
@@ -213,19 +415,6 @@ bool beginsWithKey(std::string_view line, const std::string& key)
            (line[key.size()] == ' ' || line[key.size()] == '\n');
 }
 
-FileStamp fileStamp(const char* fileName)
-{
-    std::error_code error;
-    FileStamp stamp;
-    stamp.size = std::filesystem::file_size(fileName, error);
-    if (error) {
-        return {};
-    }
-    const auto changed = std::filesystem::last_write_time(fileName, error);
-    stamp.changed = error ? 0 : static_cast<long long>(changed.time_since_epoch().count());
-    return stamp;
-}
-
 void reportBrokenFile(const char* fileName)
 {
     std::cout << "\n\tError. El archivo " << shortName(fileName)
@@ -237,6 +426,12 @@ void reportFailedRewrite(const char* fileName)
     std::cout << "\n\tError. No se pudo escribir el archivo " << shortName(fileName) << "; no se modificó";
 }
 
+void reportChangedFile(const char* fileName)
+{
+    std::cout << "\n\tError. El archivo " << shortName(fileName)
+              << " fue cambiado por otro programa durante la operación; no se modificó";
+}
+
 void reportNotFound(const char* before, const std::string& key, const char* after)
 {
     std::cout << before << key << after;
@@ -245,17 +440,27 @@ void reportNotFound(const char* before, const std::string& key, const char* afte
 
 bool endLastLine(const char* fileName)
 {
+    std::error_code error;
+    const auto status = std::filesystem::status(fileName, error);
+    if (!std::filesystem::exists(status)) {
+        return true;
+    }
+    if (!std::filesystem::is_regular_file(status)) {
+        return false;
+    }
     std::ifstream in(fileName, std::ios::binary);
     if (!in.is_open()) {
-        return true;
+        return false;
     }
     in.seekg(0, std::ios::end);
     if (in.tellg() <= 0) {
-        return true;
+        return in.tellg() == 0;
     }
     in.seekg(-1, std::ios::end);
     char last = 0;
-    in.get(last);
+    if (!in.get(last)) {
+        return false;
+    }
     in.close();
     if (last == '\n') {
         return true;
@@ -264,16 +469,6 @@ bool endLastLine(const char* fileName)
     out << '\n';
     out.close();
     return !out.fail();
-}
-
-bool unreadable(const char* fileName)
-{
-    std::error_code error;
-    if (!std::filesystem::exists(fileName, error)) {
-        return false;
-    }
-    std::ifstream in(fileName);
-    return !in.is_open();
 }
 
 std::string keptWord(const char* prompt, const std::string& current)

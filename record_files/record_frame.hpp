@@ -69,8 +69,20 @@ std::string shortName(const char* fileName);
 // record that does not read completely.
 enum class Scan { Record, End, Broken };
 
-// The exclusive right to rewrite data files in the working directory, held
-// for the length of a delete, a modify or an append.
+// The identity and state of a data file when it was opened: a file that
+// another program rewrote or appended to since has another stamp.
+struct FileStamp {
+    bool exists = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    long long changed = 0;       // last change of the data, ns
+    long long statusChanged = 0; // last change of the file's status, ns
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The exclusive right to rewrite or append to data files in the working
+// directory, held only while the file is written, never during a question.
 class DirectoryLock {
 public:
     DirectoryLock();
@@ -79,11 +91,16 @@ public:
     DirectoryLock& operator=(const DirectoryLock&) = delete;
 
 private:
+#ifdef _WIN32
+    void* mutex_ = nullptr;
+#else
     int fd_ = -1;
+#endif
 };
 
-// The scratch copy of a rewrite. The data file is only ever replaced whole,
-// by renaming the finished scratch file over it.
+// The scratch copy of a rewrite, "tempo.txt", made under the lock. The data
+// file is only ever replaced whole, by renaming the finished copy over it;
+// a copy not renamed is removed, also when a signal ends the program.
 class Rewrite {
 public:
     explicit Rewrite(const char* fileName);
@@ -103,12 +120,22 @@ private:
     bool committed_ = false;
 };
 
+// False when "tempo.txt" cannot be made in the working directory (the name
+// is taken by something else than a file, or the directory is read-only).
+bool scratchUsable();
+
 // A data file read in large blocks. It keeps the text of the record being
 // read, so a rewrite can compare a record with its line and copy a line that
-// needs no change as it stands.
+// needs no change as it stands. A file that does not exist reads as empty; a
+// file that cannot be opened or read (a directory in its place, a read
+// error) ends where reading failed, and failed() tells so.
 class RecordSource : public std::streambuf {
 public:
     explicit RecordSource(const char* fileName);
+    ~RecordSource() override;
+    RecordSource(const RecordSource&) = delete;
+    RecordSource& operator=(const RecordSource&) = delete;
+
     // Skips blanks, tabs and line ends to the start of the next record;
     // false at the end of the file.
     bool toRecord();
@@ -119,16 +146,21 @@ public:
     std::string_view recordLine();
     // Reads `count` characters that recordLine() has shown.
     void skip(std::size_t count);
-    void close() { file_.close(); }
+    void close();
+    bool failed() const { return failed_; }
+    const FileStamp& stamp() const { return stamp_; }
 
 protected:
     int_type underflow() override;
 
 private:
+    bool open(const char* fileName);
     // Keeps the record's text and reads a block after it; false at the end.
     bool refill();
 
-    std::filebuf file_;
+    int fd_ = -1;
+    bool failed_ = false;
+    FileStamp stamp_;
     std::vector<char> buffer_;
     std::size_t start_ = 0; // where the record begins in buffer_
 };
@@ -150,22 +182,15 @@ private:
 // True when `line` begins with the field `key`.
 bool beginsWithKey(std::string_view line, const std::string& key);
 
-// Error texts of a rewrite that could not be made.
+// Error texts of a rewrite or an append that could not be made.
 void reportBrokenFile(const char* fileName);
 void reportFailedRewrite(const char* fileName);
+void reportChangedFile(const char* fileName);
 // The not-found text and its wait.
 void reportNotFound(const char* before, const std::string& key, const char* after);
-// Writes a line end if the file's last line has none.
+// Writes a line end if the file's last line has none. False when the file
+// cannot take an append.
 bool endLastLine(const char* fileName);
-// True when the data file exists but cannot be read.
-bool unreadable(const char* fileName);
-// The size and time of the last change of a file (none: 0 and 0).
-struct FileStamp {
-    std::uintmax_t size = 0;
-    long long changed = 0;
-    bool operator==(const FileStamp&) const = default;
-};
-FileStamp fileStamp(const char* fileName);
 
 template <class Key>
 Scan nextRecord(const RecordFile<Key>& file, std::istream& in)
@@ -190,17 +215,26 @@ std::string keyText(const Key& key)
     }
 }
 
+// The buffer's record as one record line.
+template <class Key>
+std::string recordLineOf(const RecordFile<Key>& file)
+{
+    LineText line;
+    std::ostream out(&line);
+    file.writeRecord(out);
+    return std::string(line.text());
+}
+
 // Reads every record of the data file. True when all read completely; then
 // `copies` tells for each record whether its line is exactly what
-// writeRecord makes of it, key first, so a rewrite may copy it as it stands.
+// writeRecord makes of it, key first, so a rewrite may copy it as it stands,
+// and `stamp` is the file that was read.
 template <class Key>
-bool readsCompletely(const RecordFile<Key>& file, std::vector<bool>& copies)
+bool readsCompletely(const RecordFile<Key>& file, std::vector<bool>& copies, FileStamp& stamp)
 {
     copies.clear();
-    if (unreadable(file.fileName)) {
-        return false;
-    }
     RecordSource source(file.fileName);
+    stamp = source.stamp();
     std::istream in(&source);
     LineText line;
     std::ostream out(&line);
@@ -216,7 +250,34 @@ bool readsCompletely(const RecordFile<Key>& file, std::vector<bool>& copies)
                          written.back() == '\n' && source.sgetc() == '\n' &&
                          beginsWithKey(written, keyText(file.currentKey())));
     }
-    return true;
+    return !source.failed();
+}
+
+// Walks every record of `source`. A record that `copies` marks as written
+// the way writeRecord writes it, and whose line does not begin with
+// `codText`, goes to `copy` as its line, unread; every other record is read
+// into the buffer and goes to `visit`, which may stop the walk by returning
+// false. False when the walk stopped, a record did not read completely or
+// the file could not be read.
+template <class Key, class Copy, class Visit>
+bool walkRecords(const RecordFile<Key>& file, RecordSource& source, const std::vector<bool>& copies,
+                 const std::string& codText, Copy copy, Visit visit)
+{
+    std::istream in(&source);
+    for (std::size_t index = 0; source.toRecord(); ++index) {
+        if (index < copies.size() && copies[index]) {
+            const std::string_view line = source.recordLine();
+            if (!line.empty() && !beginsWithKey(line, codText)) {
+                copy(line);
+                source.skip(line.size());
+                continue;
+            }
+        }
+        if (!file.readRecord(in) || !visit()) {
+            return false;
+        }
+    }
+    return !source.failed();
 }
 
 template <class Key>
@@ -238,10 +299,8 @@ void listRecords(const RecordFile<Key>& file)
 {
     detail::running = Operation::List;
     opening<Key>(file.listOpening);
-    std::ifstream in(file.fileName);
-    if (!in.is_open()) {
-        in.open(file.fileName);
-    }
+    RecordSource source(file.fileName);
+    std::istream in(&source);
     std::cout << file.listHeader;
     while (nextRecord(file, in) == Scan::Record) {
         file.listRow();
@@ -249,7 +308,7 @@ void listRecords(const RecordFile<Key>& file)
         waitMs(400);
     }
     std::cout << file.listClosing;
-    in.close();
+    source.close();
     std::cout << std::endl;
 }
 
@@ -303,64 +362,127 @@ void addRecord(const RecordFile<Key>& file)
     }
 }
 
-// Delete and modify: every record is read; `change` decides for each one
-// with the key whether and how it stays. The data file is replaced only when
-// the whole file was read and the scratch copy was written. A record that
-// the first reading found written as writeRecord writes it is copied as it
-// stands unless its key is `cod`, which gives the same line.
+// One record with the key of a delete or a modify: its line as the dialogue
+// read it and, when it stays, its line after the change.
+struct Answer {
+    std::string before;
+    bool stays = false;
+    std::string after;
+};
+
+// The dialogue of delete and modify, on the file as it is read now, with no
+// lock held and no scratch file: every record with the key goes to
+// `change`, which shows it, asks what it asks and tells whether the record
+// stays. `copies` is dropped when the file is not the one `read` describes.
+// False when a record did not read completely or the file could not be read.
+template <class Key, class Change>
+bool answerRecords(const RecordFile<Key>& file, const Key& cod, std::vector<bool>& copies, const FileStamp& read,
+                   FileStamp& asked, Change change, std::vector<Answer>& answers)
+{
+    RecordSource source(file.fileName);
+    asked = source.stamp();
+    if (asked != read) {
+        copies.clear();
+    }
+    return walkRecords(
+        file, source, copies, keyText(cod), [](std::string_view) {},
+        [&] {
+            if (file.currentKey() == cod) {
+                Answer answer;
+                answer.before = recordLineOf(file);
+                answer.stays = change();
+                if (answer.stays) {
+                    answer.after = recordLineOf(file);
+                }
+                answers.push_back(std::move(answer));
+            }
+            return true;
+        });
+}
+
+// How the rewrite of delete and modify ended.
+enum class Replaced { Done, Broken, Changed, Failed };
+
+// Under the lock: the data file as it now stands is copied into
+// "tempo.txt" with the answers put in place of the records with the key,
+// and the copy replaces it. When the file changed since the dialogue read
+// it, the answers are still applied if the records with the key are the
+// very ones answered, in the same order; otherwise nothing is changed.
+template <class Key>
+Replaced replaceRecords(const RecordFile<Key>& file, const Key& cod, std::vector<bool>& copies, const FileStamp& asked,
+                        const std::vector<Answer>& answers)
+{
+    DirectoryLock lock;
+    Rewrite rewrite(file.fileName);
+    if (!rewrite.ready()) {
+        return Replaced::Failed;
+    }
+    RecordSource source(file.fileName);
+    if (source.stamp() != asked) {
+        copies.clear();
+    }
+    std::size_t next = 0;
+    bool changed = false;
+    const bool whole = walkRecords(
+        file, source, copies, keyText(cod),
+        [&rewrite](std::string_view line) {
+            rewrite.out().write(line.data(), static_cast<std::streamsize>(line.size()));
+        },
+        [&] {
+            if (!(file.currentKey() == cod)) {
+                file.writeRecord(rewrite.out());
+                return true;
+            }
+            if (next == answers.size() || recordLineOf(file) != answers[next].before) {
+                changed = true;
+                return false;
+            }
+            if (answers[next].stays) {
+                rewrite.out() << answers[next].after;
+            }
+            ++next;
+            return true;
+        });
+    source.close();
+    if (changed || (whole && next != answers.size())) {
+        return Replaced::Changed;
+    }
+    if (!whole) {
+        return Replaced::Broken;
+    }
+    return rewrite.commit() ? Replaced::Done : Replaced::Failed;
+}
+
+// Delete and modify: the whole file is read and checked first; the key is
+// asked and every record with it answered on what was read; then, for the
+// length of the rewrite only, the lock is taken and the file replaced.
 template <class Key, class Change>
 void rewriteRecords(const RecordFile<Key>& file, Operation operation, const char* titles, Change change)
 {
     detail::running = operation;
     opening<Key>(titles);
-    DirectoryLock lock;
     std::vector<bool> copies;
-    if (!readsCompletely(file, copies)) {
+    FileStamp read;
+    if (!readsCompletely(file, copies, read)) {
         reportBrokenFile(file.fileName);
         return;
     }
-    const FileStamp stamp = fileStamp(file.fileName);
-    Rewrite rewrite(file.fileName);
-    if (!rewrite.ready()) {
+    if (!scratchUsable()) {
         reportFailedRewrite(file.fileName);
         return;
     }
     const Key cod = file.readKey(operation);
-    if (fileStamp(file.fileName) != stamp) {
-        copies.clear(); // changed while the key was asked: every record is read again
-    }
-    const std::string codText = keyText(cod);
-    RecordSource source(file.fileName);
-    std::istream in(&source);
-    bool found = false;
-    bool broken = false;
-    for (std::size_t index = 0; source.toRecord(); ++index) {
-        if (index < copies.size() && copies[index]) {
-            const std::string_view line = source.recordLine();
-            if (!beginsWithKey(line, codText)) {
-                rewrite.out().write(line.data(), static_cast<std::streamsize>(line.size()));
-                source.skip(line.size());
-                continue;
-            }
-        }
-        if (!file.readRecord(in)) {
-            broken = true;
-            break;
-        }
-        if (file.currentKey() == cod) {
-            found = true;
-            if (!change()) {
-                continue;
-            }
-        }
-        file.writeRecord(rewrite.out());
-    }
-    if (!found) {
+    FileStamp asked;
+    std::vector<Answer> answers;
+    const bool whole = answerRecords(file, cod, copies, read, asked, change, answers);
+    if (answers.empty()) {
         notFound(file, cod);
     }
-    source.close();
-    if (broken || !rewrite.commit()) {
-        reportFailedRewrite(file.fileName);
+    switch (whole ? replaceRecords(file, cod, copies, asked, answers) : Replaced::Broken) {
+    case Replaced::Done: break;
+    case Replaced::Broken: reportBrokenFile(file.fileName); break;
+    case Replaced::Changed: reportChangedFile(file.fileName); break;
+    case Replaced::Failed: reportFailedRewrite(file.fileName); break;
     }
 }
 

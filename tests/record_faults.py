@@ -7,7 +7,16 @@
 - no room to finish the rewrite (a file size limit, SIGXFSZ ignored): the
   file is unchanged and the error text is shown;
 - several managers deleting and modifying in one directory at once: no
-  record lost, none in the wrong file.
+  record lost, none in the wrong file;
+- a directory in the data file's place: every keyed operation of every
+  manager (and the programs that only read their files) ends normally with
+  its error or not-found text;
+- one manager held at a modify prompt while others delete and add in the
+  same directory and the same file: they do not wait, and every change is
+  kept; a change to the very record being modified makes the held one
+  refuse with its error text;
+- SIGINT, SIGTERM and SIGHUP at a prompt and during the rewrite of a large
+  file: no "tempo.txt" left, the data file as before or as after.
 
 Usage: record_faults.py BIN_DIR [KILLS]   (the managers' test builds, NAME_marks)
 """
@@ -18,6 +27,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 RECORDS = 10_000
@@ -28,9 +38,10 @@ class Manager:
     """One record file manager: its data file, a record line for a key, the
     answers of a modify that changes only the key, and which keys it takes."""
 
-    def __init__(self, name, data_file, line, keep_answers, key, new_key):
+    def __init__(self, name, data_file, line, keep_answers, key, new_key, add_answers):
         self.name, self.data_file, self.line = name, data_file, line
         self.keep_answers, self.key, self.new_key = keep_answers, key, new_key
+        self.add_answers = add_answers
 
     def file(self, keys):
         return "".join(self.line(k) for k in keys).encode("cp1252")
@@ -40,6 +51,12 @@ class Manager:
 
     def modify_input(self, key):
         return f"3\n{key}\n{self.new_key}\n{self.keep_answers}\nN\n".encode()
+
+    def add_input(self, key):
+        return f"5\n{key}\n{self.add_answers}\nN\n".encode()
+
+    def numeric(self):
+        return self.key is numeric_keys
 
     def modified(self, key):
         fields = self.line(key).split(" ")
@@ -55,19 +72,22 @@ def numeric_keys(i):
 MANAGERS = [
     Manager("student_file", "estudiante.txt",
             lambda k: f"{k} Nombre{k} Apellido{k} 20 Carrera 3 3.5 Aceptable\n", "f\nf\n0\nf\n0\n0",
-            numeric_keys, 5),
+            numeric_keys, 5, "Ana\nPerez\n20\nSistemas\n3\n4.5"),
     Manager("dealer_file", "concesionario.txt",
             lambda k: f"{k} Kia Hatchback 2021 Blanco 10000 30000000\n", "f\nf\n0\nf\n0\n0",
-            lambda i: f"K{i}", "NUEVA1"),
+            lambda i: f"K{i}", "NUEVA1", "Mazda\nSedan\n2020\nRojo\n1500\n30000000"),
     Manager("investor_file", "invierte.txt",
             lambda k: f"{k} Ana Cali 40 300 100 100 50 50\n", "f\nf\n0\n0\n0\n0\n0",
-            numeric_keys, 9999),
+            numeric_keys, 9999, "Ana\nCali\n30\n100\n50\n30\n20"),
     Manager("budget_file", "presupuesto.txt",
-            lambda k: f"{k} 500 300 200 450 470 -20\n", "0\n0\n0\n0", lambda i: f"P{i}", "NUEVO1"),
+            lambda k: f"{k} 500 300 200 450 470 -20\n", "0\n0\n0\n0", lambda i: f"P{i}", "NUEVO1",
+            "500\n300\n450\n470"),
     Manager("production_file", "produce.txt",
-            lambda k: f"{k} Mesa 40 30 20 10\n", "f\n0\n0\n0", lambda i: f"M{i}", "NUEVO1"),
+            lambda k: f"{k} Mesa 40 30 20 10\n", "f\n0\n0\n0", lambda i: f"M{i}", "NUEVO1",
+            "Mesa\n40\n30\n20"),
     Manager("sales_file", "ventas.txt",
-            lambda k: f"{k} Lapiz 10 4 250 1000\n", "f\n0\n0\n0", lambda i: f"L{i}", "NUEVO1"),
+            lambda k: f"{k} Lapiz 10 4 250 1000\n", "f\n0\n0\n0", lambda i: f"L{i}", "NUEVO1",
+            "Lapiz\n10\n4\n250"),
 ]
 
 
@@ -75,15 +95,9 @@ def victim_key(manager):
     return 1000 if manager.key is numeric_keys else "VICTIMA"
 
 
-def run(program, work, data, preexec=None):
+def run(program, work, data, preexec=None, timeout=120):
     return subprocess.run([program], cwd=work, input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          env={"LANG": "C", "PATH": os.environ.get("PATH", "")}, timeout=120,
-                          preexec_fn=preexec)
-
-
-def run(program, work, data, preexec=None):
-    return subprocess.run([program], cwd=work, input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          env={"LANG": "C", "PATH": os.environ.get("PATH", "")}, timeout=120,
+                          env={"LANG": "C", "PATH": os.environ.get("PATH", "")}, timeout=timeout,
                           preexec_fn=preexec)
 
 
@@ -172,6 +186,208 @@ def no_room(manager, program):
             assert not os.path.exists(os.path.join(work, "tempo.txt")), "tempo.txt left behind"
 
 
+BROKEN = "no se puede leer; no se modific".encode("cp1252")
+NOT_WRITTEN = b"Error. No se pudo escribir el archivo"
+CHANGED = b"fue cambiado por otro programa"
+NOT_FOUND = b"no se encuentra en el archivo"
+
+# The programs that only read their file: what is typed, and a text of theirs
+# that shows the run went on to its end.
+READERS = [
+    ("advisor_check", "asesoria.txt", b"1234\nN\n", NOT_FOUND),
+    ("property_viewer", "propiedad.txt", b"N\n", b"Desea procesar nuevamente"),
+    ("register_viewer", "registro.txt", b"N\n", b"Desea procesar nuevamente"),
+    ("report_writer", "informe.txt", None, b"Desea procesar nuevamente"),
+]
+
+
+def unreadable(manager, program):
+    """A directory in the data file's place: each keyed operation ends with
+    its text and the program goes on to its end, status 0."""
+    key = "1234" if manager.numeric() else "X1"
+    table = [
+        ("search", f"2\n{key}\nN\n".encode(), NOT_FOUND),
+        ("modify", f"3\n{key}\nN\n".encode(), BROKEN),
+        ("delete", f"4\n{key}\nN\n".encode(), BROKEN),
+        ("add", manager.add_input(key), NOT_WRITTEN),
+    ]
+    with tempfile.TemporaryDirectory() as work:
+        os.mkdir(os.path.join(work, manager.data_file))
+        for operation, data, text in table:
+            result = run(program, work, data)
+            label = f"{manager.name} {operation} on a directory"
+            assert result.returncode == 0, f"{label}: status {result.returncode}\n{result.stderr[-500:]!r}"
+            assert text in result.stdout, f"{label}: no {text!r} in\n{result.stdout[-600:]!r}"
+            assert result.stdout.rstrip().endswith(b"[pause]"), f"{label}: did not end normally"
+            assert os.listdir(work) == [manager.data_file], os.listdir(work)
+
+
+def unreadable_readers(bin_dir):
+    report_input = "".join(f"{1000 + i}\nNombre\nApellido\n30\nm\n100\n12\n" for i in range(10)) + "N\n"
+    checked = 0
+    for name, data_file, data, text in READERS:
+        program = os.path.join(bin_dir, name + "_marks")
+        if not os.path.exists(program):
+            continue
+        with tempfile.TemporaryDirectory() as work:
+            os.mkdir(os.path.join(work, data_file))
+            result = run(program, work, data or report_input.encode())
+            assert result.returncode == 0 and text in result.stdout, \
+                f"{name} with a directory for {data_file}: status {result.returncode}\n{result.stdout[-600:]!r}"
+            checked += 1
+    return checked
+
+
+class Session:
+    """A manager answered step by step: its screen is read as it comes."""
+
+    def __init__(self, program, work):
+        self.process = subprocess.Popen([program], cwd=work, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                        stderr=subprocess.STDOUT, env={"LANG": "C"})
+        self.screen = b""
+        self.lock = threading.Lock()
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        while True:
+            chunk = self.process.stdout.read1(65536)
+            if not chunk:
+                return
+            with self.lock:
+                self.screen += chunk
+
+    def send(self, text):
+        self.process.stdin.write(text.encode())
+        self.process.stdin.flush()
+
+    def wait_for(self, text, timeout=10):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            with self.lock:
+                if text.encode("cp1252") in self.screen:
+                    return
+            time.sleep(0.01)
+        raise AssertionError(f"'{text}' never showed; the screen ends with\n{self.screen[-600:]!r}")
+
+    def finish(self, text, timeout=20):
+        self.send(text)
+        self.process.stdin.close()
+        status = self.process.wait(timeout=timeout)
+        self.reader.join(timeout)
+        return status
+
+
+def held_at_prompt(programs):
+    """One manager waits at its modify prompt; meanwhile the other managers,
+    and a second instance of the same one, delete and add in the same
+    directory without waiting. When it goes on, every change is there; a
+    change meanwhile to the record it modifies makes it refuse."""
+    held_manager, held_program = programs[0]
+    prompt = "Digite nuevo c\u00f3digo o 0 para dejar el actual: "
+    for conflict in (False, True):
+        with tempfile.TemporaryDirectory() as work:
+            expected = {}
+            for manager, _ in programs:
+                keys = [manager.key(i) for i in range(20)]
+                with open(os.path.join(work, manager.data_file), "wb") as f:
+                    f.write(manager.file(keys))
+                expected[manager.data_file] = [manager.line(k) for k in keys]
+            held_key = held_manager.key(3)
+            held = Session(held_program, work)
+            held.send(f"3\n{held_key}\n")
+            held.wait_for(prompt)
+            assert not os.path.exists(os.path.join(work, "tempo.txt")), "tempo.txt exists during a question"
+            for manager, program in programs:
+                lines = expected[manager.data_file]
+                deleted, added = manager.key(7), 9000 if manager.numeric() else "NUEVO2"
+                for data in (manager.delete_input(deleted), manager.add_input(added)):
+                    try:
+                        result = run(program, work, data, timeout=10)
+                    except subprocess.TimeoutExpired:
+                        raise AssertionError(f"{manager.name} waited for a manager held at a question")
+                    assert result.returncode == 0
+                lines[:] = [line for line in lines if line.split(" ")[0] != str(deleted)]
+                lines.append(added_line(manager, added))
+            if conflict:
+                other = run(held_program, work, held_manager.modify_input(held_key))
+                assert other.returncode == 0
+                lines = expected[held_manager.data_file]
+                lines[:] = [held_manager.modified(held_key) if line.split(" ")[0] == str(held_key) else line
+                            for line in lines]
+            status = held.finish(f"{held_manager.new_key}\n{held_manager.keep_answers}\nN\n")
+            assert status == 0, status
+            assert (CHANGED in held.screen) == conflict, held.screen[-600:]
+            if not conflict:
+                lines = expected[held_manager.data_file]
+                lines[:] = [held_manager.modified(held_key) if line.split(" ")[0] == str(held_key) else line
+                            for line in lines]
+            for name, lines in expected.items():
+                with open(os.path.join(work, name), "rb") as f:
+                    now = f.read().decode("cp1252").splitlines(keepends=True)
+                assert now == lines, f"{name}: {'refused' if conflict else 'held'} modify: \n{now}\n!=\n{lines}"
+            assert not os.path.exists(os.path.join(work, "tempo.txt"))
+
+
+def added_line(manager, key):
+    """The line the add answers of `manager` give for `key`."""
+    fields = [str(key)] + manager.add_answers.split("\n")
+    derived = {
+        "student_file": ["Sobresaliente"],
+        "investor_file": ["0"],
+        "budget_file": None,
+        "production_file": ["10"],
+        "sales_file": ["1000"],
+    }.get(manager.name, [])
+    if manager.name == "budget_file":
+        a, b, c, d = (int(v) for v in fields[1:5])
+        fields = [fields[0], str(a), str(b), str(a - b), str(c), str(d), str(c - d)]
+    else:
+        fields += derived
+    return " ".join(fields) + "\n"
+
+
+def signals(manager, program, rng):
+    """A signal at a prompt ends the program with the file as it was; one
+    during the rewrite of a large file leaves it as before or as after.
+    Neither leaves "tempo.txt"."""
+    keys = keys_with_victim(manager, 200_000)
+    victim = victim_key(manager)
+    before = manager.file(keys)
+    after = manager.file([k for k in keys if k != victim])
+    outcomes = {"before": 0, "after": 0}
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, manager.data_file)
+        scratch = os.path.join(work, "tempo.txt")
+        for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
+            with open(path, "wb") as f:
+                f.write(before)
+            held = Session(program, work)
+            held.send(f"3\n{victim}\n")
+            held.wait_for("para dejar el actual: ")
+            held.process.send_signal(sig)
+            assert held.process.wait(timeout=10) == -sig
+            with open(path, "rb") as f:
+                assert f.read() == before, f"{manager.name}: the file changed after a signal at a prompt"
+            assert not os.path.exists(scratch), f"{manager.name}: tempo.txt left after {sig.name} at a prompt"
+            for attempt in range(3):
+                with open(path, "wb") as f:
+                    f.write(before)
+                process = start(program, work, manager.delete_input(victim))
+                deadline = time.monotonic() + 20
+                while not os.path.exists(scratch) and process.poll() is None and time.monotonic() < deadline:
+                    time.sleep(0.0005)
+                time.sleep(rng.uniform(0, 0.02))
+                process.send_signal(sig)
+                process.wait(timeout=20)
+                with open(path, "rb") as f:
+                    now = f.read()
+                assert now in (before, after), f"{manager.name}: {sig.name} in a rewrite left a partial file"
+                outcomes["before" if now == before else "after"] += 1
+                assert not os.path.exists(scratch), f"{manager.name}: tempo.txt left after {sig.name} in a rewrite"
+    return outcomes
+
+
 def at_once(programs, rng, rounds=20):
     """Every manager deletes or modifies its own file in one directory at the
     same time, twice over: each file gets exactly its own changes."""
@@ -223,6 +439,15 @@ def main():
               f"{outcomes['before']} left the file as before, {outcomes['after']} as after, 0 lost")
         no_room(manager, program)
         print(f"{manager.name}: no room for the rewrite: file unchanged, error shown, for delete and modify")
+        unreadable(manager, program)
+        print(f"{manager.name}: a directory for its data file: search, modify, delete and add end with their texts")
+        outcomes = signals(manager, program, rng)
+        print(f"{manager.name}: SIGINT, SIGTERM, SIGHUP at a prompt and in a rewrite: no tempo.txt, "
+              f"{outcomes['before']} files as before, {outcomes['after']} as after")
+    print(f"{unreadable_readers(bin_dir)} reading programs with a directory for their file: ended normally")
+    held_at_prompt(programs)
+    print("a modify held at a question: other managers and a second instance did not wait; "
+          "every change kept, a conflicting one refused")
     runs = at_once(programs, rng)
     print(f"{runs} managers at once in one directory ({len(programs)} kinds): no record lost or misplaced")
 

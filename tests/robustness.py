@@ -8,6 +8,9 @@ Three kinds of input, from a fixed seed (printed, so a failure reproduces):
   words, phrases with and without ".", blank lines;
 - random bytes: NUL, CR, bytes above 127, invalid UTF-8, a 100 kB line.
 
+Each run starts from the files of a case, or with a directory in the place
+of one of the files the cases name.
+
 Every run must end with status 0 within the time bound and print nothing on
 the real standard error (a sanitizer report goes there). Data files must be
 as they were or completely rewritten: every line ended, no scratch file
@@ -136,7 +139,11 @@ def main():
         for name in sorted(os.listdir(tests_dir)):
             if name.endswith(".case"):
                 cases.append(Case(os.path.join(tests_dir, name)))
-    fixtures = [case.before for case in cases if case.before] or [{}]
+    fixtures = [(case.before, case.dirs) for case in cases if case.before] or [({}, [])]
+    # Each file the program reads or writes, also with a directory in its
+    # place (a file that cannot be read nor written).
+    names = sorted({name for case in cases for name in list(case.before) + list(case.after)})
+    fixtures += [({}, [name]) for name in names]
     config = read_config(tests_dir)
     numbers = config["numbers"].split() if "numbers" in config else NUMBERS
     digits = config.get("digits-in-bytes", "yes") != "no"
@@ -147,7 +154,8 @@ def main():
             inputs.append(("cut short " + os.path.basename(case.path), files, dirs, data))
     for i in range(runs):
         data = random_answers(rng, numbers) if i % 3 else random_bytes(rng, digits)
-        inputs.append((f"random run {i}", rng.choice(fixtures), [], data))
+        files, dirs = rng.choice(fixtures)
+        inputs.append((f"random run {i}", files, dirs, data))
 
     failures = []
     for label, files, dirs, data in inputs:
