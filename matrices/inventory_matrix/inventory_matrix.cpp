@@ -2,7 +2,6 @@
 
 #include "matrix_tools.hpp"
 
-#include <iomanip>
 #include <iostream>
 
 namespace {
@@ -48,15 +47,14 @@ void readRegister(Registro& regin, int n)
     }
 }
 
-template <class T>
-void printSeparated(const T valores[6])
+void printSeparated(const Suma valores[6])
 {
     for (int c = 0; c < 6; ++c) {
-        std::cout << valores[c] << (c < 5 ? "\t" : "");
+        std::cout << decimal(valores[c]) << (c < 5 ? "\t" : "");
     }
 }
 
-void printReport(const Registro& regin, int n, const std::int64_t sumas[6], const float promedios[6])
+void printReport(const Registro& regin, int n, const Suma sumas[6], const Suma promedios[6])
 {
     std::cout << "\n\tNúmero de artículos procesados:  " << n << "\n\n";
     std::cout << "\n\tImprimir los datos de registro, resultados y estadísticas";
@@ -79,7 +77,7 @@ void printReport(const Registro& regin, int n, const std::int64_t sumas[6], cons
     }
     std::cout << underline << std::endl << "\n\tSumas\t";
     printSeparated(sumas);
-    std::cout << "\n\tPromedio " << std::fixed << std::setprecision(0);
+    std::cout << "\n\tPromedio ";
     printSeparated(promedios);
 }
 
@@ -88,8 +86,8 @@ void processRegister(Registro& regin)
     const int n = readCount();
     readRegister(regin, n);
     waitMs(500);
-    std::int64_t sumas[6];
-    float promedios[6];
+    Suma sumas[6];
+    Suma promedios[6];
     sumColumns(regin, n, sumas);
     averageColumns(sumas, n, promedios);
     clearScreen();
@@ -111,7 +109,7 @@ void completeRow(std::int64_t fila[columnas])
     fila[6] = fila[4] * fila[3];
 }
 
-void sumColumns(const Registro& regin, int n, std::int64_t sumas[6])
+void sumColumns(const Registro& regin, int n, Suma sumas[6])
 {
     for (int c = 1; c <= 6; ++c) {
         sumas[c - 1] = 0;
@@ -121,11 +119,24 @@ void sumColumns(const Registro& regin, int n, std::int64_t sumas[6])
     }
 }
 
-void averageColumns(const std::int64_t sumas[6], int n, float promedios[6])
+void averageColumns(const Suma sumas[6], int n, Suma promedios[6])
 {
     for (int c = 0; c < 6; ++c) {
-        promedios[c] = static_cast<float>(sumas[c]) / static_cast<float>(n);
+        const Suma cociente = sumas[c] / n;
+        const Suma doble = 2 * (sumas[c] % n);
+        const bool arriba = doble > n || (doble == n && cociente % 2 != 0);
+        promedios[c] = cociente + (arriba ? 1 : 0);
     }
+}
+
+std::string decimal(Suma valor)
+{
+    std::string cifras;
+    do {
+        cifras.insert(cifras.begin(), static_cast<char>('0' + static_cast<int>(valor % 10)));
+        valor /= 10;
+    } while (valor != 0);
+    return cifras;
 }
 
 int runInventoryMatrix()
