@@ -54,14 +54,18 @@ void removeScratchOnSignal()
 // The lock's name: the working directory's full path, case folded, hashed.
 std::wstring lockName()
 {
-    wchar_t path[32768];
-    const DWORD size = GetFullPathNameW(L".", 32768, path, nullptr);
+    std::wstring path(32768, L'\0');
+    const DWORD size = GetFullPathNameW(L".", static_cast<DWORD>(path.size()), path.data(), nullptr);
+    path.resize(size < path.size() ? size : 0);
+    CharUpperBuffW(path.data(), static_cast<DWORD>(path.size()));
     std::uint64_t hash = 14695981039346656037ull;
-    for (DWORD i = 0; i < size && i < 32768; ++i) {
-        hash = (hash ^ static_cast<std::uint64_t>(towupper(path[i]))) * 1099511628211ull;
+    for (const wchar_t ch : path) {
+        hash = (hash ^ static_cast<std::uint64_t>(ch)) * 1099511628211ull;
     }
-    wchar_t name[64];
-    swprintf(name, 64, L"Local\\record_files.%016llx", static_cast<unsigned long long>(hash));
+    std::wstring name = L"Local\\record_files.";
+    for (int shift = 60; shift >= 0; shift -= 4) {
+        name += L"0123456789abcdef"[(hash >> shift) & 0xF];
+    }
     return name;
 }
 
