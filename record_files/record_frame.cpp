@@ -125,7 +125,19 @@ void removeScratch()
 bool replaceData(const char* fileName)
 {
 #ifdef _WIN32
-    return MoveFileExW(scratchWide, wide(fileName).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    // Another program (a virus scanner, an editor) may hold the file a moment.
+    const std::wstring target = wide(fileName);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (MoveFileExW(scratchWide, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
+            return true;
+        }
+        const DWORD error = GetLastError();
+        if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) {
+            return false;
+        }
+        Sleep(20);
+    }
+    return false;
 #else
     if (std::rename(scratchName, fileName) != 0) {
         return false;
@@ -248,16 +260,60 @@ bool isBlank(char ch)
 
 RecordSource::RecordSource(const char* fileName)
 {
+#ifdef _WIN32
+    // Windows cannot replace a file that another program has open: the file
+    // is read whole under the lock and closed at once.
+    const DirectoryLock lock;
+#endif
     if (!open(fileName)) {
         open(fileName);
     }
-    setg(buffer_.data(), buffer_.data(), buffer_.data());
+    std::size_t loaded = 0;
+#ifdef _WIN32
+    loaded = readWhole();
+#endif
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + loaded);
 }
 
 RecordSource::~RecordSource()
 {
     close();
 }
+
+namespace {
+
+// The stamp of an open file; false when it is not a regular file.
+bool regularStamp(int fd, FileStamp& stamp)
+{
+#ifdef _WIN32
+    struct _stat64 status;
+    BY_HANDLE_FILE_INFORMATION info;
+    if (_fstat64(fd, &status) != 0 || (status.st_mode & _S_IFMT) != _S_IFREG ||
+        !GetFileInformationByHandle(reinterpret_cast<HANDLE>(_get_osfhandle(fd)), &info)) {
+        return false;
+    }
+    stamp = {true,
+             info.dwVolumeSerialNumber,
+             (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
+             (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
+             ticks(info.ftLastWriteTime),
+             ticks(info.ftCreationTime)};
+#else
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return false;
+    }
+    stamp = {true,
+             static_cast<std::uint64_t>(status.st_dev),
+             static_cast<std::uint64_t>(status.st_ino),
+             static_cast<std::uint64_t>(status.st_size),
+             nanoseconds(status.st_mtim),
+             nanoseconds(status.st_ctim)};
+#endif
+    return true;
+}
+
+} // namespace
 
 bool RecordSource::open(const char* fileName)
 {
@@ -272,37 +328,31 @@ bool RecordSource::open(const char* fileName)
         failed_ = errno != ENOENT;
         return !failed_;
     }
-#ifdef _WIN32
-    struct _stat64 status;
-    const bool regular = _fstat64(fd_, &status) == 0 && (status.st_mode & _S_IFMT) == _S_IFREG;
-    BY_HANDLE_FILE_INFORMATION info;
-    if (regular && GetFileInformationByHandle(reinterpret_cast<HANDLE>(_get_osfhandle(fd_)), &info)) {
-        stamp_ = {true,
-                  info.dwVolumeSerialNumber,
-                  (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
-                  (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
-                  ticks(info.ftLastWriteTime),
-                  ticks(info.ftCreationTime)};
-    }
-#else
-    struct stat status;
-    const bool regular = fstat(fd_, &status) == 0 && S_ISREG(status.st_mode);
-    if (regular) {
-        stamp_ = {true,
-                  static_cast<std::uint64_t>(status.st_dev),
-                  static_cast<std::uint64_t>(status.st_ino),
-                  static_cast<std::uint64_t>(status.st_size),
-                  nanoseconds(status.st_mtim),
-                  nanoseconds(status.st_ctim)};
-    }
-#endif
-    if (!regular) {
+    if (!regularStamp(fd_, stamp_)) {
         close();
         failed_ = true;
         return false;
     }
     return true;
 }
+
+#ifdef _WIN32
+std::size_t RecordSource::readWhole()
+{
+    std::size_t size = 0;
+    while (fd_ >= 0) {
+        buffer_.resize(size + sourceBlock);
+        const int got = ::_read(fd_, buffer_.data() + size, sourceBlock);
+        if (got <= 0) {
+            failed_ = got < 0;
+            close();
+        } else {
+            size += static_cast<std::size_t>(got);
+        }
+    }
+    return size;
+}
+#endif
 
 void RecordSource::close()
 {

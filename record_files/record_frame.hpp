@@ -155,6 +155,10 @@ protected:
 
 private:
     bool open(const char* fileName);
+#ifdef _WIN32
+    // Reads the whole file into the buffer and closes it; its size.
+    std::size_t readWhole();
+#endif
     // Keeps the record's text and reads a block after it; false at the end.
     bool refill();
 
