@@ -138,11 +138,19 @@ void takeAgain()
 void (*volatile signalCleanups[4])() = {};
 volatile std::sig_atomic_t signalCleanupCount = 0;
 
+// Held while a handler runs (but SIGCONT's): the stops, so that the terminal
+// is put back even from the background, and SIGCONT, whose handler then runs
+// once a stop is over.
 void setHandler(int sig, void (*handler)(int))
 {
     struct sigaction action {};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
+    if (sig != SIGCONT) {
+        for (int held : {SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT}) {
+            sigaddset(&action.sa_mask, held);
+        }
+    }
     action.sa_flags = SA_RESTART;
     sigaction(sig, &action, nullptr);
 }
@@ -168,15 +176,16 @@ void endOnSignal(int sig)
     std::raise(sig);
 }
 
-// SIGTSTP: the terminal as found, then the stop; SIGCONT takes it again.
-void stopOnSignal(int)
+// SIGTSTP (Ctrl-Z), and SIGTTIN or SIGTTOU in the background: the terminal
+// as found, then the stop; SIGCONT takes the terminal again.
+void stopOnSignal(int sig)
 {
     const int savedErrno = errno;
     putBack();
-    setHandler(SIGTSTP, SIG_DFL);
-    unblock(SIGTSTP);
-    std::raise(SIGTSTP);
-    setHandler(SIGTSTP, stopOnSignal);
+    setHandler(sig, SIG_DFL);
+    unblock(sig);
+    std::raise(sig);
+    setHandler(sig, stopOnSignal);
     errno = savedErrno;
 }
 
@@ -208,7 +217,9 @@ void installHandlers()
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
         takeSignal(sig, endOnSignal);
     }
-    takeSignal(SIGTSTP, stopOnSignal);
+    for (int sig : {SIGTSTP, SIGTTIN, SIGTTOU}) {
+        takeSignal(sig, stopOnSignal);
+    }
     setHandler(SIGCONT, resumeOnSignal);
 }
 

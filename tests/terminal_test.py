@@ -12,7 +12,9 @@ Cases:
                   installed
   suspend         in an interactive bash in tmux: Ctrl-Z at the final pause
                   gives the shell's prompt in the terminal's own colours;
-                  after fg one key without Enter ends the program, status 0
+                  after fg one key without Enter ends the program, status 0.
+                  The same for a start in the background, stopped at its
+                  first read
   escapes         in a pseudo-terminal: no escape sequence where TERM is
                   dumb or unset, a clear but no colours under NO_COLOR
   line_end        in a pseudo-terminal: the exit option's text and the final
@@ -161,39 +163,76 @@ def colours_at(capture, index):
     return fg, bg
 
 
-def case_suspend(bin_dir):
-    program = os.path.join(bin_dir, "student_file")
+def check_stopped(tmux, what):
+    """The shell's prompt after a stop is in the terminal's own colours."""
+    screen = tmux.wait_for(SHOWN_PROMPT, escapes=True, since="Stopped")
+    colours = colours_at(screen, screen.rindex(SHOWN_PROMPT))
+    if colours != ("default", "default"):
+        raise AssertionError(f"the shell's prompt after {what} has the colours {colours}:\n{screen}")
+
+
+def resume(tmux):
+    tmux.type("fg")
+    tmux.key("Enter")
+    tmux.wait_for(f"{PROMPT}fg\n")
+    time.sleep(0.3)
+
+
+def check_status(tmux):
+    tmux.wait_for(SHOWN_PROMPT, since=f"{PROMPT}fg", after=1, timeout=5)
+    tmux.type("echo status=$?")
+    tmux.key("Enter")
+    screen = tmux.wait_for("status=", since="echo status=$?", after=1)
+    if "status=0" not in screen.split("echo status=$?")[-1]:
+        raise AssertionError(f"the program did not end with status 0:\n{screen}")
+
+
+def in_shell(program, scenario):
+    """Runs `scenario(tmux, command)` in an interactive bash in tmux."""
     with tempfile.TemporaryDirectory() as work:
         tmux = Tmux(work, f"env -i PATH=/usr/bin:/bin TERM=\"$TERM\" HOME={shlex.quote(work)} "
                           f"PS1={shlex.quote(PROMPT)} bash --norc --noprofile -i")
         try:
             tmux.wait_for(SHOWN_PROMPT)
-            tmux.type(f"cd {shlex.quote(work)} && LANG=C.UTF-8 {shlex.quote(program)}")
-            tmux.key("Enter")
-            tmux.wait_for("MANIPULACIÓN DE ARCHIVO ESTUDIANTE")
-            tmux.type("9 N")
-            tmux.key("Enter")
-            screen = tmux.wait_for("Presione una tecla para continuar . . .", escapes=True)
-            if colours_at(screen, screen.rindex("Presione")) != ("30", "47"):
-                raise AssertionError("the program's colours are not on at the pause")
-            tmux.key("C-z")
-            screen = tmux.wait_for(SHOWN_PROMPT, escapes=True, since="Stopped")
-            colours = colours_at(screen, screen.rindex(SHOWN_PROMPT))
-            if colours != ("default", "default"):
-                raise AssertionError(f"the shell's prompt after Ctrl-Z has the colours {colours}:\n{screen}")
-            tmux.type("fg")
-            tmux.key("Enter")
-            tmux.wait_for(f"{PROMPT}fg\n")
-            time.sleep(0.3)
-            tmux.type("x")
-            tmux.wait_for(SHOWN_PROMPT, since=f"{PROMPT}fg", after=1, timeout=5)
-            tmux.type("echo status=$?")
-            tmux.key("Enter")
-            screen = tmux.wait_for("status=", since="echo status=$?", after=1)
-            if "status=0" not in screen.split("echo status=$?")[-1]:
-                raise AssertionError(f"the program did not end with status 0:\n{screen}")
+            scenario(tmux, f"cd {shlex.quote(work)} && LANG=C.UTF-8 {shlex.quote(program)}")
         finally:
             tmux.close()
+
+
+def ctrl_z_at_pause(tmux, command):
+    tmux.type(command)
+    tmux.key("Enter")
+    tmux.wait_for("MANIPULACIÓN DE ARCHIVO ESTUDIANTE")
+    tmux.type("9 N")
+    tmux.key("Enter")
+    screen = tmux.wait_for("Presione una tecla para continuar . . .", escapes=True)
+    if colours_at(screen, screen.rindex("Presione")) != ("30", "47"):
+        raise AssertionError("the program's colours are not on at the pause")
+    tmux.key("C-z")
+    check_stopped(tmux, "Ctrl-Z")
+    resume(tmux)
+    tmux.type("x")
+    check_status(tmux)
+
+
+def started_in_background(tmux, command):
+    """Stopped at its first read (SIGTTIN), then brought to the foreground."""
+    tmux.type(command + " &")
+    tmux.key("Enter")
+    tmux.wait_for("MANIPULACIÓN DE ARCHIVO ESTUDIANTE")
+    time.sleep(0.2)
+    tmux.key("Enter")  # the shell reports the stop before its next prompt
+    check_stopped(tmux, "a read in the background")
+    resume(tmux)
+    tmux.type("6")
+    tmux.key("Enter")
+    check_status(tmux)
+
+
+def case_suspend(bin_dir):
+    program = os.path.join(bin_dir, "student_file")
+    in_shell(program, ctrl_z_at_pause)
+    in_shell(program, started_in_background)
 
 
 # --- a pseudo-terminal of our own ---------------------------------------
