@@ -190,7 +190,8 @@ def check_status(tmux):
 def in_shell(program, scenario):
     """Runs `scenario(tmux, command)` in an interactive bash in tmux."""
     with tempfile.TemporaryDirectory() as work:
-        tmux = Tmux(work, f"env -i PATH=/usr/bin:/bin TERM=\"$TERM\" HOME={shlex.quote(work)} "
+        # No history file: the shell would write it while the directory goes.
+        tmux = Tmux(work, f"env -i PATH=/usr/bin:/bin TERM=\"$TERM\" HOME={shlex.quote(work)} HISTFILE= "
                           f"PS1={shlex.quote(PROMPT)} bash --norc --noprofile -i")
         try:
             tmux.wait_for(SHOWN_PROMPT)
