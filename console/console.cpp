@@ -7,6 +7,7 @@
 #include "encoding.hpp"
 #include "terminal.hpp"
 
+#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,22 @@ void writeAll(int fd, const char* data, std::size_t size)
     }
 }
 
+// Reads from descriptor 0; a signal handled meanwhile (a stop and resume)
+// does not end the input.
+long readInput(char* buffer, std::size_t size)
+{
+#ifdef _WIN32
+    return _read(0, buffer, static_cast<unsigned>(size));
+#else
+    while (true) {
+        const auto got = ::read(0, buffer, size);
+        if (got >= 0 || errno != EINTR) {
+            return static_cast<long>(got);
+        }
+    }
+#endif
+}
+
 #ifdef CONSOLE_MARKS
 // In the test build both streams end up on descriptor 1; a mark shows where
 // the text of standard error begins and where standard output resumes.
@@ -59,8 +76,8 @@ void emitText(int fd, const char* data, std::size_t size)
     }
     fd = 1;
 #endif
-    terminal::noteOutput();
-    if (terminal::convertsUtf8()) {
+    terminal::noteOutput(fd, data[size - 1]);
+    if (terminal::convertsUtf8(fd)) {
         std::string converted;
         encoding::appendUtf8(converted, std::string_view(data, size));
         writeAll(fd, converted.data(), converted.size());
@@ -112,6 +129,14 @@ void runCleanups()
     }
 }
 
+// At exit, after the program's own text: the terminal as it was found.
+void finishTerminal()
+{
+    std::cout.flush();
+    std::cerr.flush();
+    terminal::finish();
+}
+
 // The end of standard input ends the program: a line end, so the shell's
 // prompt starts on a line of its own, then exit status 0 (exit runs the
 // cleanups).
@@ -143,11 +168,7 @@ private:
         // One line at a time, echoed in place as the terminal shows it.
         char ch = 0;
         std::string raw;
-#ifdef _WIN32
-        while (_read(0, &ch, 1) == 1) {
-#else
-        while (::read(0, &ch, 1) == 1) {
-#endif
+        while (readInput(&ch, 1) == 1) {
             raw += ch;
             if (ch == '\n') {
                 break;
@@ -158,19 +179,15 @@ private:
         }
         std::cout.flush();
         writeAll(1, raw.data(), raw.size());
-        terminal::noteOutput();
+        terminal::noteOutput(1, raw.back());
         decodeInto(raw.data(), raw.size());
 #else
         char raw[4096];
-#ifdef _WIN32
-        const int got = _read(0, raw, sizeof raw);
-#else
-        const auto got = ::read(0, raw, sizeof raw);
-#endif
+        const auto got = readInput(raw, sizeof raw);
         if (got <= 0) {
             return false;
         }
-        terminal::noteOutput();
+        terminal::noteInput(raw[got - 1]);
         decodeInto(raw, static_cast<std::size_t>(got));
 #endif
         lastChar_ = text_.empty() ? lastChar_ : text_.back();
@@ -180,7 +197,7 @@ private:
 
     void decodeInto(const char* raw, std::size_t size)
     {
-        if (!terminal::convertsUtf8()) {
+        if (!terminal::convertsUtf8(0)) {
             text_.assign(raw, size);
             return;
         }
@@ -228,6 +245,7 @@ struct StreamSetup {
         std::cerr.tie(&std::cout);
         std::cerr.setf(std::ios::unitbuf);
         std::atexit(runCleanups);
+        std::atexit(finishTerminal);
     }
 
     std::ios_base::Init iostreams;
@@ -240,7 +258,9 @@ void mark(const char* text)
 {
     std::cout.flush();
     std::cerr.flush();
-    writeAll(1, text, std::char_traits<char>::length(text));
+    const auto length = std::char_traits<char>::length(text);
+    writeAll(1, text, length);
+    terminal::noteOutput(1, text[length - 1]);
 }
 #endif
 

@@ -1,5 +1,7 @@
 #include "encoding.hpp"
 
+#include <cstring>
+
 namespace encoding {
 
 namespace {
@@ -24,6 +26,16 @@ void appendCodePoint(std::string& out, char32_t cp)
         out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
         out += static_cast<char>(0x80 | (cp & 0x3F));
     }
+}
+
+bool isAscii(const char* codeset)
+{
+    for (const char* name : {"ANSI_X3.4-1968", "ANSI_X3.4-1986", "ASCII", "US-ASCII", "646"}) {
+        if (std::strcmp(codeset, name) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -111,6 +123,14 @@ void Utf8Decoder::feed(unsigned char byte, std::string& out)
 void Utf8Decoder::finish(std::string& out)
 {
     flushPending(out);
+}
+
+bool convertsToUtf8(const char* codeset, bool atTerminal)
+{
+    if (codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0) {
+        return true;
+    }
+    return atTerminal && (codeset == nullptr || isAscii(codeset));
 }
 
 std::string toUtf8(std::string_view text)

@@ -37,6 +37,12 @@ private:
     char32_t codePoint_ = 0;
 };
 
+// Whether text in a locale of `codeset` (null: the locale failed to load)
+// converts to and from UTF-8: always under UTF-8; under ASCII (the C and
+// POSIX locales, or a failed one) only at a terminal, which in practice
+// speaks UTF-8; never under another single-byte codeset.
+bool convertsToUtf8(const char* codeset, bool atTerminal);
+
 // Whole-string helpers.
 std::string toUtf8(std::string_view text);
 std::string fromUtf8(std::string_view text);

@@ -1,4 +1,5 @@
 #include "terminal.hpp"
+#include "encoding.hpp"
 
 #include <chrono>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <io.h>
 #include <windows.h>
 #else
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <langinfo.h>
@@ -23,19 +25,79 @@ namespace terminal {
 
 namespace {
 
-#ifndef _WIN32
-// Whether the user's locale uses UTF-8: unknown (-1) until first asked.
-int utf8 = -1;
-bool localeSelected = false;
-#endif
 // Whether anything was shown since the last clear (the colours then only
 // apply to what follows, as erasing would lose it).
 bool shownSinceClear = true;
 
 #ifndef _WIN32
-bool coloured = false;
-bool rawInput = false;
-struct termios savedInput;
+bool localeSelected = false;
+// The locale's codeset, read once; null when the user's locale failed to load.
+bool codesetRead = false;
+bool localeLoaded = false;
+char localeCodeset[64] = "";
+
+// Whether descriptors 0 to 2 are terminals: unknown (-1) until first asked.
+int terminalState[3] = {-1, -1, -1};
+
+// Whether the last text at the terminal left the cursor inside a line.
+bool lineOpen = false;
+
+constexpr const char* colourSequence = "\033[0;30;47m";
+
+// Set while the colours are on and while the pause holds the keyboard in raw
+// mode; the signal handlers read them.
+volatile std::sig_atomic_t coloured = 0;
+volatile std::sig_atomic_t rawInput = 0;
+struct termios foundInput;
+struct termios rawKeys;
+
+bool isTerminal(int fd)
+{
+    if (terminalState[fd] < 0) {
+        terminalState[fd] = isatty(fd) ? 1 : 0;
+    }
+    return terminalState[fd] == 1;
+}
+
+const char* userCodeset()
+{
+    if (!codesetRead) {
+        codesetRead = true;
+        // The program's own locale once it selected the user's; before that
+        // the user's locale is read aside, leaving the program's untouched.
+        const char* codeset = nullptr;
+        locale_t user = static_cast<locale_t>(0);
+        if (localeSelected) {
+            codeset = nl_langinfo(CODESET);
+        } else {
+            user = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(0));
+            codeset = user != static_cast<locale_t>(0) ? nl_langinfo_l(CODESET, user) : nullptr;
+        }
+        if (codeset != nullptr) {
+            std::snprintf(localeCodeset, sizeof localeCodeset, "%s", codeset);
+            localeLoaded = true;
+        }
+        if (user != static_cast<locale_t>(0)) {
+            freelocale(user);
+        }
+    }
+    return localeLoaded ? localeCodeset : nullptr;
+}
+
+// Escape sequences go only to a terminal that takes them: none where TERM
+// is unset or "dumb".
+bool takesEscapes()
+{
+    const char* term = std::getenv("TERM");
+    return isTerminal(1) && term != nullptr && *term != '\0' && std::strcmp(term, "dumb") != 0;
+}
+
+// No colours where NO_COLOR is set to a non-empty value.
+bool takesColours()
+{
+    const char* noColour = std::getenv("NO_COLOR");
+    return takesEscapes() && (noColour == nullptr || *noColour == '\0');
+}
 
 void writeRaw(const char* text)
 {
@@ -43,54 +105,129 @@ void writeRaw(const char* text)
     (void)ignored;
 }
 
-void restoreInput()
+// Text of the console's own (not an escape sequence) on standard output.
+void writeText(const char* text)
+{
+    writeRaw(text);
+    noteOutput(1, text[std::strlen(text) - 1]);
+}
+
+// The terminal as the program found it (async-signal-safe).
+void putBack()
 {
     if (rawInput) {
-        tcsetattr(0, TCSANOW, &savedInput);
-        rawInput = false;
+        tcsetattr(0, TCSANOW, &foundInput);
     }
-}
-
-void restoreColours()
-{
     if (coloured) {
         writeRaw("\033[0m");
-        coloured = false;
     }
 }
 
-void restoreAtExit()
+// The program's own settings of the terminal again (async-signal-safe).
+void takeAgain()
 {
-    std::fflush(stdout);
-    restoreInput();
-    restoreColours();
+    if (rawInput) {
+        tcsetattr(0, TCSANOW, &rawKeys);
+    }
+    if (coloured) {
+        writeRaw(colourSequence);
+    }
 }
 
 // Cleanups of the program to run when a signal ends it.
 void (*volatile signalCleanups[4])() = {};
 volatile std::sig_atomic_t signalCleanupCount = 0;
 
-void restoreOnSignal(int sig)
+// Held while a handler runs (but SIGCONT's): the stops, so that the terminal
+// is put back even from the background, and SIGCONT, whose handler then runs
+// once a stop is over.
+void setHandler(int sig, void (*handler)(int))
+{
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    if (sig != SIGCONT) {
+        for (int held : {SIGTSTP, SIGTTIN, SIGTTOU, SIGCONT}) {
+            sigaddset(&action.sa_mask, held);
+        }
+    }
+    action.sa_flags = SA_RESTART;
+    sigaction(sig, &action, nullptr);
+}
+
+void unblock(int sig)
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, sig);
+    sigprocmask(SIG_UNBLOCK, &signals, nullptr);
+}
+
+// SIGINT, SIGTERM, SIGHUP, SIGQUIT: the program's cleanups, the terminal as
+// found, then the signal's own end.
+void endOnSignal(int sig)
 {
     for (int i = 0; i < signalCleanupCount; ++i) {
         signalCleanups[i]();
     }
-    restoreInput();
-    restoreColours();
-    std::signal(sig, SIG_DFL);
+    putBack();
+    setHandler(sig, SIG_DFL);
+    unblock(sig);
     std::raise(sig);
 }
 
-void restoreOnSignals()
+// SIGTSTP (Ctrl-Z), and SIGTTIN or SIGTTOU in the background: the terminal
+// as found, then the stop; SIGCONT takes the terminal again.
+void stopOnSignal(int sig)
+{
+    const int savedErrno = errno;
+    putBack();
+    setHandler(sig, SIG_DFL);
+    unblock(sig);
+    std::raise(sig);
+    setHandler(sig, stopOnSignal);
+    errno = savedErrno;
+}
+
+void resumeOnSignal(int)
+{
+    const int savedErrno = errno;
+    takeAgain();
+    errno = savedErrno;
+}
+
+// A signal ignored when the program started stays ignored (nohup, the
+// background jobs of a script).
+void takeSignal(int sig, void (*handler)(int))
+{
+    struct sigaction found {};
+    if (sigaction(sig, nullptr, &found) == 0 && found.sa_handler == SIG_IGN) {
+        return;
+    }
+    setHandler(sig, handler);
+}
+
+void installHandlers()
 {
     static bool installed = false;
     if (installed) {
         return;
     }
     installed = true;
-    std::atexit(restoreAtExit);
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
-        std::signal(sig, restoreOnSignal);
+        takeSignal(sig, endOnSignal);
+    }
+    for (int sig : {SIGTSTP, SIGTTIN, SIGTTOU}) {
+        takeSignal(sig, stopOnSignal);
+    }
+    setHandler(SIGCONT, resumeOnSignal);
+}
+
+// One key; a key that sends several bytes arrives in one read.
+void readKey()
+{
+    char key[16];
+    while (::read(0, key, sizeof key) < 0 && errno == EINTR) {
     }
 }
 #endif
@@ -120,34 +257,32 @@ void noteLocaleSelected()
 #endif
 }
 
-bool convertsUtf8()
+bool convertsUtf8(int fd)
 {
 #ifdef _WIN32
+    (void)fd;
     return false;
 #else
-    if (utf8 < 0) {
-        // The program's own locale once it selected the user's; before that
-        // the user's locale is read aside, leaving the program's untouched.
-        const char* codeset = nullptr;
-        locale_t user = static_cast<locale_t>(0);
-        if (localeSelected) {
-            codeset = nl_langinfo(CODESET);
-        } else {
-            user = newlocale(LC_ALL_MASK, "", static_cast<locale_t>(0));
-            codeset = user != static_cast<locale_t>(0) ? nl_langinfo_l(CODESET, user) : nullptr;
-        }
-        utf8 = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0 ? 1 : 0;
-        if (user != static_cast<locale_t>(0)) {
-            freelocale(user);
-        }
-    }
-    return utf8 == 1;
+    return encoding::convertsToUtf8(userCodeset(), isTerminal(fd));
 #endif
 }
 
-void noteOutput()
+void noteOutput(int fd, char last)
 {
     shownSinceClear = true;
+#ifndef _WIN32
+    if (isTerminal(fd)) {
+        lineOpen = last != '\n';
+    }
+#else
+    (void)fd;
+    (void)last;
+#endif
+}
+
+void noteInput(char last)
+{
+    noteOutput(0, last);
 }
 
 #ifdef _WIN32
@@ -167,24 +302,27 @@ void pause()
     std::system("pause");
 }
 
+void finish() {}
+
 #else
 
 void clear()
 {
-    if (isatty(1)) {
+    if (takesEscapes()) {
         writeRaw("\033[2J\033[3J\033[H");
         shownSinceClear = false;
+        lineOpen = false;
     }
 }
 
 void greyWindow()
 {
-    if (!isatty(1)) {
+    if (!takesColours()) {
         return;
     }
-    restoreOnSignals();
-    coloured = true;
-    writeRaw("\033[0;30;47m");
+    installHandlers();
+    coloured = 1;
+    writeRaw(colourSequence);
     if (!shownSinceClear) {
         // Erasing with the new colours paints the whole window.
         writeRaw("\033[2J\033[H");
@@ -193,23 +331,39 @@ void greyWindow()
 
 void pause()
 {
-    writeRaw("Presione una tecla para continuar . . . ");
-    if (isatty(0) && tcgetattr(0, &savedInput) == 0) {
-        restoreOnSignals();
-        struct termios raw = savedInput;
-        raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-        raw.c_cc[VMIN] = 1;
-        raw.c_cc[VTIME] = 0;
-        rawInput = tcsetattr(0, TCSANOW, &raw) == 0;
-        if (rawInput) {
-            // One key; a key that sends several bytes arrives in one read.
-            char key[16];
-            const auto ignored = ::read(0, key, sizeof key);
-            (void)ignored;
+    writeText("Presione una tecla para continuar . . . ");
+    if (isTerminal(0) && tcgetattr(0, &foundInput) == 0) {
+        installHandlers();
+        rawKeys = foundInput;
+        rawKeys.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        rawKeys.c_cc[VMIN] = 1;
+        rawKeys.c_cc[VTIME] = 0;
+        rawInput = 1;
+        if (tcsetattr(0, TCSANOW, &rawKeys) == 0) {
+            readKey();
         }
-        restoreInput();
+        // Cleared first, so that a stop from here on leaves it as found.
+        rawInput = 0;
+        tcsetattr(0, TCSANOW, &foundInput);
     }
-    writeRaw("\n");
+    writeText("\n");
+}
+
+void finish()
+{
+    putBack();
+    coloured = 0;
+    rawInput = 0;
+    if (!lineOpen) {
+        return;
+    }
+    // The shell's prompt then starts a line of its own.
+    const int fd = isTerminal(1) ? 1 : 2;
+    if (isTerminal(fd)) {
+        const auto ignored = ::write(fd, "\n", 1);
+        (void)ignored;
+    }
+    lineOpen = false;
 }
 
 #endif
@@ -221,7 +375,7 @@ void atSignal(void (*cleanup)())
         signalCleanups[signalCleanupCount] = cleanup;
         signalCleanupCount = signalCleanupCount + 1;
     }
-    restoreOnSignals();
+    installHandlers();
 #else
     (void)cleanup;
 #endif

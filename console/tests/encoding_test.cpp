@@ -84,4 +84,22 @@ TEST(Encoding, SplitCharacterIsJoinedAcrossFeeds)
     EXPECT_EQ(out, "\xE9");
 }
 
+TEST(Encoding, ConversionByCodesetAndTerminal)
+{
+    struct Case {
+        const char* codeset;
+        bool atTerminal;
+        bool converts;
+    };
+    const Case cases[] = {
+        {"UTF-8", false, true},           {"UTF-8", true, true},   {"ANSI_X3.4-1968", true, true},
+        {"ANSI_X3.4-1968", false, false}, {nullptr, true, true},   {nullptr, false, false},
+        {"ISO-8859-1", true, false},      {"CP1252", true, false}, {"ISO-8859-15", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(encoding::convertsToUtf8(c.codeset, c.atTerminal), c.converts)
+            << (c.codeset != nullptr ? c.codeset : "(failed)") << " " << c.atTerminal;
+    }
+}
+
 } // namespace
