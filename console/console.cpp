@@ -118,17 +118,6 @@ private:
     char buffer_[4096];
 };
 
-// Plain storage, so the list outlives every destructor run at exit.
-void (*cleanups[8])() = {};
-int cleanupCount = 0;
-
-void runCleanups()
-{
-    for (int i = 0; i < cleanupCount; ++i) {
-        cleanups[i]();
-    }
-}
-
 // At exit, after the program's own text: the terminal as it was found.
 void finishTerminal()
 {
@@ -138,8 +127,7 @@ void finishTerminal()
 }
 
 // The end of standard input ends the program: a line end, so the shell's
-// prompt starts on a line of its own, then exit status 0 (exit runs the
-// cleanups).
+// prompt starts on a line of its own, then exit status 0.
 [[noreturn]] void endOfInput()
 {
     std::cout << '\n';
@@ -244,7 +232,6 @@ struct StreamSetup {
         std::cin.tie(&std::cout);
         std::cerr.tie(&std::cout);
         std::cerr.setf(std::ios::unitbuf);
-        std::atexit(runCleanups);
         std::atexit(finishTerminal);
     }
 
@@ -364,13 +351,6 @@ std::string readWord()
     std::string word;
     std::cin >> word;
     return word;
-}
-
-void atProgramEnd(void (*cleanup)())
-{
-    if (cleanupCount < 8) {
-        cleanups[cleanupCount++] = cleanup;
-    }
 }
 
 void atSignalEnd(void (*cleanup)())

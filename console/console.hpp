@@ -119,10 +119,6 @@ void repeatCycle(const char* question, unsigned waitAfter, unsigned errorWait, P
 // One whitespace-delimited word.
 std::string readWord();
 
-// Runs `cleanup` before the program ends at the end of input or by exit().
-// Used to leave no scratch file behind.
-void atProgramEnd(void (*cleanup)());
-
 // Runs `cleanup` when SIGINT, SIGTERM, SIGHUP or SIGQUIT ends the program,
 // before the terminal is restored. It must be async-signal-safe.
 void atSignalEnd(void (*cleanup)());

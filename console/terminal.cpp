@@ -2,6 +2,7 @@
 #include "encoding.hpp"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -14,7 +15,6 @@
 #else
 #include <cerrno>
 #include <clocale>
-#include <csignal>
 #include <langinfo.h>
 #include <locale.h>
 #include <termios.h>
@@ -28,6 +28,28 @@ namespace {
 // Whether anything was shown since the last clear (the colours then only
 // apply to what follows, as erasing would lose it).
 bool shownSinceClear = true;
+
+// Cleanups of the program to run when a signal ends it.
+void (*volatile signalCleanups[4])() = {};
+volatile std::sig_atomic_t signalCleanupCount = 0;
+
+void runSignalCleanups()
+{
+    for (int i = 0; i < signalCleanupCount; ++i) {
+        signalCleanups[i]();
+    }
+}
+
+#ifdef _WIN32
+// Ctrl-C and Ctrl-Break: the handler runs in a thread of its own, beside the
+// program; the cleanups, then the signal's own end.
+void endOnSignal(int sig)
+{
+    runSignalCleanups();
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+#endif
 
 #ifndef _WIN32
 bool localeSelected = false;
@@ -134,10 +156,6 @@ void takeAgain()
     }
 }
 
-// Cleanups of the program to run when a signal ends it.
-void (*volatile signalCleanups[4])() = {};
-volatile std::sig_atomic_t signalCleanupCount = 0;
-
 // Held while a handler runs (but SIGCONT's): the stops, so that the terminal
 // is put back even from the background, and SIGCONT, whose handler then runs
 // once a stop is over.
@@ -167,9 +185,7 @@ void unblock(int sig)
 // found, then the signal's own end.
 void endOnSignal(int sig)
 {
-    for (int i = 0; i < signalCleanupCount; ++i) {
-        signalCleanups[i]();
-    }
+    runSignalCleanups();
     putBack();
     setHandler(sig, SIG_DFL);
     unblock(sig);
@@ -370,14 +386,16 @@ void finish()
 
 void atSignal(void (*cleanup)())
 {
-#ifndef _WIN32
     if (signalCleanupCount < 4) {
         signalCleanups[signalCleanupCount] = cleanup;
         signalCleanupCount = signalCleanupCount + 1;
     }
-    installHandlers();
+#ifdef _WIN32
+    for (int sig : {SIGINT, SIGBREAK}) {
+        std::signal(sig, endOnSignal);
+    }
 #else
-    (void)cleanup;
+    installHandlers();
 #endif
 }
 
