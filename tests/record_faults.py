@@ -9,11 +9,15 @@
 - several managers deleting and modifying in one directory at once: no
   record lost, none in the wrong file.
 
-Usage: record_faults.py BIN_DIR [KILLS]   (the managers' test builds, NAME_marks)
+Usage: record_faults.py BIN_DIR [KILLS] [--launcher CMD] [--at-once-only]
+(BIN_DIR: the managers' test builds, NAME_marks; with a launcher such as
+wine64, NAME_marks.exe, which write "\n" line ends as on Linux)
 """
+import argparse
 import os
 import random
 import resource
+import shlex
 import signal
 import subprocess
 import sys
@@ -75,21 +79,25 @@ def victim_key(manager):
     return 1000 if manager.key is numeric_keys else "VICTIMA"
 
 
-def run(program, work, data, preexec=None):
-    return subprocess.run([program], cwd=work, input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          env={"LANG": "C", "PATH": os.environ.get("PATH", "")}, timeout=120,
-                          preexec_fn=preexec)
+# A command put before each program (such as the wine loader), from --launcher.
+LAUNCHER = []
+
+
+def environment():
+    """The C locale; under wine also the wine prefix and its settings."""
+    env = {"LANG": "C", "PATH": os.environ.get("PATH", "")}
+    env.update({k: v for k, v in os.environ.items() if k.startswith("WINE")})
+    return env
 
 
 def run(program, work, data, preexec=None):
-    return subprocess.run([program], cwd=work, input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          env={"LANG": "C", "PATH": os.environ.get("PATH", "")}, timeout=120,
-                          preexec_fn=preexec)
+    return subprocess.run(LAUNCHER + [program], cwd=work, input=data, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, env=environment(), timeout=120, preexec_fn=preexec)
 
 
 def start(program, work, data):
-    process = subprocess.Popen([program], cwd=work, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL, env={"LANG": "C"})
+    process = subprocess.Popen(LAUNCHER + [program], cwd=work, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, env=environment())
     process.stdin.write(data)
     process.stdin.close()
     return process
@@ -208,21 +216,32 @@ def at_once(programs, rng, rounds=20):
 
 
 def main():
-    bin_dir = os.path.abspath(sys.argv[1])
-    kills = int(sys.argv[2]) if len(sys.argv) > 2 else 100
+    parser = argparse.ArgumentParser(description="Faults on the record managers' rewrite.")
+    parser.add_argument("bin_dir", help="the folder of the managers' test builds")
+    parser.add_argument("kills", nargs="?", type=int, default=100, help="kills per manager")
+    parser.add_argument("--launcher", default="", help='a command put before each program, e.g. "wine64"; '
+                        "the programs are then NAME_marks.exe")
+    parser.add_argument("--at-once-only", action="store_true", help="only the managers at once")
+    args = parser.parse_args()
+    LAUNCHER.extend(shlex.split(args.launcher))
+    suffix = ".exe" if LAUNCHER else ""
     rng = random.Random(SEED)
     print(f"seed {SEED}")
     programs = []
     for manager in MANAGERS:
-        program = os.path.join(bin_dir, manager.name + "_marks")
+        program = os.path.join(os.path.abspath(args.bin_dir), manager.name + "_marks" + suffix)
         if not os.path.exists(program):
             continue
         programs.append((manager, program))
-        outcomes = kill_during(manager, program, rng, kills)
-        print(f"{manager.name}: {kills} kills during delete and modify of {RECORDS} records: "
+        if args.at_once_only:
+            continue
+        outcomes = kill_during(manager, program, rng, args.kills)
+        print(f"{manager.name}: {args.kills} kills during delete and modify of {RECORDS} records: "
               f"{outcomes['before']} left the file as before, {outcomes['after']} as after, 0 lost")
         no_room(manager, program)
         print(f"{manager.name}: no room for the rewrite: file unchanged, error shown, for delete and modify")
+    if not programs:
+        raise SystemExit(f"no manager test build in {args.bin_dir}")
     runs = at_once(programs, rng)
     print(f"{runs} managers at once in one directory ({len(programs)} kinds): no record lost or misplaced")
 
