@@ -5,6 +5,7 @@
 // goes to standard error.
 #include "console.hpp"
 #include "encoding.hpp"
+#include "number_format.hpp"
 #include "terminal.hpp"
 
 #include <cerrno>
@@ -222,10 +223,21 @@ alignas(OutputBuffer) unsigned char outputStorage[sizeof(OutputBuffer)];
 alignas(OutputBuffer) unsigned char errorStorage[sizeof(OutputBuffer)];
 alignas(InputBuffer) unsigned char inputStorage[sizeof(InputBuffer)];
 
+// Every stream, the standard ones and those made later, writes numbers alike.
+void useNumberFormat()
+{
+    const std::locale numbers = number_format::classicNumbers();
+    std::locale::global(numbers);
+    std::cout.imbue(numbers);
+    std::cerr.imbue(numbers);
+    std::cin.imbue(numbers);
+}
+
 struct StreamSetup {
     StreamSetup()
     {
         terminal::start();
+        useNumberFormat();
         std::cout.rdbuf(new (outputStorage) OutputBuffer(1));
         std::cerr.rdbuf(new (errorStorage) OutputBuffer(2));
         std::cin.rdbuf(new (inputStorage) InputBuffer());

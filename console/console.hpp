@@ -2,7 +2,8 @@
 //
 // Text inside the programs is Windows-1252, one byte per character. The
 // standard streams are set up before main: numbers always use the classic
-// format, standard output is flushed before every read, standard error is
+// format, in the text glibc gives them on every platform (in every stream),
+// standard output is flushed before every read, standard error is
 // unbuffered and flushes standard output first. When the user's locale uses
 // UTF-8 the streams convert at the terminal (output to UTF-8, typed UTF-8
 // back to Windows-1252).

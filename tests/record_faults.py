@@ -18,11 +18,15 @@
 - SIGINT, SIGTERM and SIGHUP at a prompt and during the rewrite of a large
   file: no "tempo.txt" left, the data file as before or as after.
 
-Usage: record_faults.py BIN_DIR [KILLS]   (the managers' test builds, NAME_marks)
+Usage: record_faults.py BIN_DIR [KILLS] [--launcher CMD] [--portable]
+(BIN_DIR: the managers' test builds, NAME_marks; with a launcher such as
+wine64, NAME_marks.exe, which write "\n" line ends as on Linux)
 """
+import argparse
 import os
 import random
 import resource
+import shlex
 import signal
 import subprocess
 import sys
@@ -95,15 +99,25 @@ def victim_key(manager):
     return 1000 if manager.key is numeric_keys else "VICTIMA"
 
 
+# A command put before each program (such as the wine loader), from --launcher.
+LAUNCHER = []
+
+
+def environment():
+    """The C locale; under wine also the wine prefix and its settings."""
+    env = {"LANG": "C", "PATH": os.environ.get("PATH", "")}
+    env.update({k: v for k, v in os.environ.items() if k.startswith("WINE")})
+    return env
+
+
 def run(program, work, data, preexec=None, timeout=120):
-    return subprocess.run([program], cwd=work, input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                          env={"LANG": "C", "PATH": os.environ.get("PATH", "")}, timeout=timeout,
-                          preexec_fn=preexec)
+    return subprocess.run(LAUNCHER + [program], cwd=work, input=data, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, env=environment(), timeout=timeout, preexec_fn=preexec)
 
 
 def start(program, work, data):
-    process = subprocess.Popen([program], cwd=work, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL, env={"LANG": "C"})
+    process = subprocess.Popen(LAUNCHER + [program], cwd=work, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL, env=environment())
     process.stdin.write(data)
     process.stdin.close()
     return process
@@ -222,11 +236,11 @@ def unreadable(manager, program):
             assert os.listdir(work) == [manager.data_file], os.listdir(work)
 
 
-def unreadable_readers(bin_dir):
+def unreadable_readers(bin_dir, suffix):
     report_input = "".join(f"{1000 + i}\nNombre\nApellido\n30\nm\n100\n12\n" for i in range(10)) + "N\n"
     checked = 0
     for name, data_file, data, text in READERS:
-        program = os.path.join(bin_dir, name + "_marks")
+        program = os.path.join(os.path.abspath(bin_dir), name + "_marks" + suffix)
         if not os.path.exists(program):
             continue
         with tempfile.TemporaryDirectory() as work:
@@ -242,8 +256,8 @@ class Session:
     """A manager answered step by step: its screen is read as it comes."""
 
     def __init__(self, program, work):
-        self.process = subprocess.Popen([program], cwd=work, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                        stderr=subprocess.STDOUT, env={"LANG": "C"})
+        self.process = subprocess.Popen(LAUNCHER + [program], cwd=work, stdin=subprocess.PIPE,
+                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=environment())
         self.screen = b""
         self.lock = threading.Lock()
         self.reader = threading.Thread(target=self._read, daemon=True)
@@ -424,27 +438,43 @@ def at_once(programs, rng, rounds=20):
 
 
 def main():
-    bin_dir = os.path.abspath(sys.argv[1])
-    kills = int(sys.argv[2]) if len(sys.argv) > 2 else 100
+    parser = argparse.ArgumentParser(description="Faults on the record managers' rewrite.")
+    parser.add_argument("bin_dir", help="the folder of the managers' test builds")
+    parser.add_argument("kills", nargs="?", type=int, default=100, help="kills per manager")
+    parser.add_argument("--launcher", default="", help='a command put before each program, e.g. "wine64"; '
+                        "the programs are then NAME_marks.exe")
+    parser.add_argument("--portable", action="store_true",
+                        help="only what needs no POSIX signal nor limit: a directory for the data file, a "
+                        "manager held at a question, managers at once")
+    args = parser.parse_args()
+    LAUNCHER.extend(shlex.split(args.launcher))
+    suffix = ".exe" if LAUNCHER else ""
     rng = random.Random(SEED)
     print(f"seed {SEED}")
     programs = []
     for manager in MANAGERS:
-        program = os.path.join(bin_dir, manager.name + "_marks")
+        program = os.path.join(os.path.abspath(args.bin_dir), manager.name + "_marks" + suffix)
         if not os.path.exists(program):
             continue
         programs.append((manager, program))
-        outcomes = kill_during(manager, program, rng, kills)
-        print(f"{manager.name}: {kills} kills during delete and modify of {RECORDS} records: "
+        if args.portable:
+            continue
+        outcomes = kill_during(manager, program, rng, args.kills)
+        print(f"{manager.name}: {args.kills} kills during delete and modify of {RECORDS} records: "
               f"{outcomes['before']} left the file as before, {outcomes['after']} as after, 0 lost")
         no_room(manager, program)
         print(f"{manager.name}: no room for the rewrite: file unchanged, error shown, for delete and modify")
-        unreadable(manager, program)
-        print(f"{manager.name}: a directory for its data file: search, modify, delete and add end with their texts")
         outcomes = signals(manager, program, rng)
         print(f"{manager.name}: SIGINT, SIGTERM, SIGHUP at a prompt and in a rewrite: no tempo.txt, "
               f"{outcomes['before']} files as before, {outcomes['after']} as after")
-    print(f"{unreadable_readers(bin_dir)} reading programs with a directory for their file: ended normally")
+    if not programs:
+        raise SystemExit(f"no manager test build in {args.bin_dir}")
+    for manager, program in programs:
+        unreadable(manager, program)
+    print(f"{len(programs)} managers with a directory for their data file: search, modify, delete and add "
+          "end with their texts")
+    print(f"{unreadable_readers(args.bin_dir, suffix)} reading programs with a directory for their file: "
+          "ended normally")
     held_at_prompt(programs)
     print("a modify held at a question: other managers and a second instance did not wait; "
           "every change kept, a conflicting one refused")

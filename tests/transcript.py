@@ -10,6 +10,10 @@ A case file reads like the user's screen. Sections start with a header line:
     == absent NAME         after `== run`: the file must not exist
     == dir NAME            before `== run`: an empty directory of that name
                            (a name the program cannot use as a file)
+    == linux-only REASON   the expected screen holds only on Linux (REASON
+                           says why, e.g. it shows glibc's random draws):
+                           the run under wine (tests/wine_suite.py) lists
+                           the case with its reason instead of running it
     == run [locale=NAME]   the screen: prompts, marks and output exactly as
                            the program shows them, with every answer typed
                            written in place as «answer» (the line end typed
@@ -74,6 +78,7 @@ class Case:
         self.dirs = []
         self.screen = None
         self.locale = None
+        self.linux_only = None
         self._parse()
 
     def _parse(self):
@@ -107,6 +112,10 @@ class Case:
                 self.absent.append(words[1])
             elif kind == "dir":
                 self.dirs.append(words[1])
+            elif kind == "linux-only":
+                self.linux_only = " ".join(words[1:])
+                if not self.linux_only:
+                    raise SystemExit(f"{self.path}: '== linux-only' needs its reason")
             else:
                 raise SystemExit(f"{self.path}: unknown section '{kind}'")
         if self.screen is None:

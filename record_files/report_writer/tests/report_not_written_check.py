@@ -6,7 +6,7 @@ import subprocess
 import sys
 import tempfile
 
-from transcript import from_cp1252, to_cp1252
+from transcript import from_cp1252, launched, to_cp1252
 
 RECORDS = ["%d Ana Rios 30 F 800 36" % (1000 + k) for k in range(10)]
 CLOSING_RULE = "\t----\t-------------\t---------------\t----\t------\t----------\t-----------"
@@ -22,7 +22,7 @@ def run(program, prepare):
         env = {k: v for k, v in os.environ.items() if not k.startswith("LC_")}
         env["LANG"] = "C"
         typed = "".join(line + "\n" for line in RECORDS + ["N"])
-        result = subprocess.run([program], cwd=work, input=to_cp1252(typed), stdout=subprocess.PIPE,
+        result = subprocess.run(launched(program), cwd=work, input=to_cp1252(typed), stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, env=env, timeout=20)
         return result.returncode, from_cp1252(result.stdout), result.stderr
 
