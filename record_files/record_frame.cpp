@@ -69,10 +69,11 @@ std::wstring lockName()
     return name;
 }
 
-bool flushToDisk(const wchar_t* name)
+// The scratch file's data on disk.
+bool flushScratch()
 {
-    const HANDLE handle = CreateFileW(name, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = CreateFileW(scratchWide, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return false;
     }
@@ -95,9 +96,10 @@ void removeScratchOnSignal()
     }
 }
 
-bool flushToDisk(const char* name)
+// The scratch file's data on disk.
+bool flushScratch()
 {
-    const int fd = ::open(name, O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(scratchName, O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         return false;
     }
@@ -219,12 +221,7 @@ bool Rewrite::commit()
         removeScratch();
         return false;
     }
-#ifdef _WIN32
-    const bool synced = flushToDisk(scratchWide);
-#else
-    const bool synced = flushToDisk(scratchName);
-#endif
-    if (!synced || !replaceData(fileName_)) {
+    if (!flushScratch() || !replaceData(fileName_)) {
         removeScratch();
         return false;
     }
@@ -297,7 +294,7 @@ bool regularStamp(int fd, FileStamp& stamp)
              (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow,
              (static_cast<std::uint64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow,
              ticks(info.ftLastWriteTime),
-             ticks(info.ftCreationTime)};
+             0}; // no status-change time; a replaced file has another index
 #else
     struct stat status;
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -507,8 +504,9 @@ bool endLastLine(const char* fileName)
         return false;
     }
     in.seekg(0, std::ios::end);
-    if (in.tellg() <= 0) {
-        return in.tellg() == 0;
+    const auto size = in.tellg();
+    if (size <= 0) {
+        return size == 0;
     }
     in.seekg(-1, std::ios::end);
     char last = 0;

@@ -42,10 +42,10 @@ class Manager:
     """One record file manager: its data file, a record line for a key, the
     answers of a modify that changes only the key, and which keys it takes."""
 
-    def __init__(self, name, data_file, line, keep_answers, key, new_key, add_answers):
+    def __init__(self, name, data_file, line, keep_answers, key, new_key, add_answers, added):
         self.name, self.data_file, self.line = name, data_file, line
         self.keep_answers, self.key, self.new_key = keep_answers, key, new_key
-        self.add_answers = add_answers
+        self.add_answers, self.added = add_answers, added
 
     def file(self, keys):
         return "".join(self.line(k) for k in keys).encode("cp1252")
@@ -58,6 +58,10 @@ class Manager:
 
     def add_input(self, key):
         return f"5\n{key}\n{self.add_answers}\nN\n".encode()
+
+    def added_line(self, key):
+        """The line that the add answers store for `key`."""
+        return f"{key} {self.added}\n"
 
     def numeric(self):
         return self.key is numeric_keys
@@ -76,27 +80,30 @@ def numeric_keys(i):
 MANAGERS = [
     Manager("student_file", "estudiante.txt",
             lambda k: f"{k} Nombre{k} Apellido{k} 20 Carrera 3 3.5 Aceptable\n", "f\nf\n0\nf\n0\n0",
-            numeric_keys, 5, "Ana\nPerez\n20\nSistemas\n3\n4.5"),
+            numeric_keys, 5, "Ana\nPerez\n20\nSistemas\n3\n4.5",
+            "Ana Perez 20 Sistemas 3 4.5 Sobresaliente"),
     Manager("dealer_file", "concesionario.txt",
             lambda k: f"{k} Kia Hatchback 2021 Blanco 10000 30000000\n", "f\nf\n0\nf\n0\n0",
-            lambda i: f"K{i}", "NUEVA1", "Mazda\nSedan\n2020\nRojo\n1500\n30000000"),
+            lambda i: f"K{i}", "NUEVA1", "Mazda\nSedan\n2020\nRojo\n1500\n30000000",
+            "Mazda Sedan 2020 Rojo 1500 30000000"),
     Manager("investor_file", "invierte.txt",
             lambda k: f"{k} Ana Cali 40 300 100 100 50 50\n", "f\nf\n0\n0\n0\n0\n0",
-            numeric_keys, 9999, "Ana\nCali\n30\n100\n50\n30\n20"),
+            numeric_keys, 9999, "Ana\nCali\n30\n100\n50\n30\n20",
+            "Ana Cali 30 100 50 30 20 0"),
     Manager("budget_file", "presupuesto.txt",
             lambda k: f"{k} 500 300 200 450 470 -20\n", "0\n0\n0\n0", lambda i: f"P{i}", "NUEVO1",
-            "500\n300\n450\n470"),
+            "500\n300\n450\n470", "500 300 200 450 470 -20"),
     Manager("production_file", "produce.txt",
             lambda k: f"{k} Mesa 40 30 20 10\n", "f\n0\n0\n0", lambda i: f"M{i}", "NUEVO1",
-            "Mesa\n40\n30\n20"),
+            "Mesa\n40\n30\n20", "Mesa 40 30 20 10"),
     Manager("sales_file", "ventas.txt",
             lambda k: f"{k} Lapiz 10 4 250 1000\n", "f\n0\n0\n0", lambda i: f"L{i}", "NUEVO1",
-            "Lapiz\n10\n4\n250"),
+            "Lapiz\n10\n4\n250", "Lapiz 10 4 250 1000"),
 ]
 
 
 def victim_key(manager):
-    return 1000 if manager.key is numeric_keys else "VICTIMA"
+    return 1000 if manager.numeric() else "VICTIMA"
 
 
 # A command put before each program (such as the wine loader), from --launcher.
@@ -322,7 +329,7 @@ def held_at_prompt(programs):
                         raise AssertionError(f"{manager.name} waited for a manager held at a question")
                     assert result.returncode == 0
                 lines[:] = [line for line in lines if line.split(" ")[0] != str(deleted)]
-                lines.append(added_line(manager, added))
+                lines.append(manager.added_line(added))
             if conflict:
                 other = run(held_program, work, held_manager.modify_input(held_key))
                 assert other.returncode == 0
@@ -341,24 +348,6 @@ def held_at_prompt(programs):
                     now = f.read().decode("cp1252").splitlines(keepends=True)
                 assert now == lines, f"{name}: {'refused' if conflict else 'held'} modify: \n{now}\n!=\n{lines}"
             assert not os.path.exists(os.path.join(work, "tempo.txt"))
-
-
-def added_line(manager, key):
-    """The line the add answers of `manager` give for `key`."""
-    fields = [str(key)] + manager.add_answers.split("\n")
-    derived = {
-        "student_file": ["Sobresaliente"],
-        "investor_file": ["0"],
-        "budget_file": None,
-        "production_file": ["10"],
-        "sales_file": ["1000"],
-    }.get(manager.name, [])
-    if manager.name == "budget_file":
-        a, b, c, d = (int(v) for v in fields[1:5])
-        fields = [fields[0], str(a), str(b), str(a - b), str(c), str(d), str(c - d)]
-    else:
-        fields += derived
-    return " ".join(fields) + "\n"
 
 
 def signals(manager, program, rng):
