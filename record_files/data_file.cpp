@@ -3,9 +3,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 
 namespace data_file {
 
@@ -34,9 +31,9 @@ ScratchBuffer::int_type ScratchBuffer::overflow(int_type ch)
     return traits_type::not_eof(ch);
 }
 
-bool ScratchBuffer::open()
+bool ScratchBuffer::open(const char* fileName)
 {
-    handle_ = platform::openScratch();
+    handle_ = platform::openScratch(fileName);
     failed_ = false;
     return handle_ != -1;
 }
@@ -83,11 +80,14 @@ std::streamsize ScratchBuffer::xsputn(const char* text, std::streamsize count)
     return done;
 }
 
-Replacement::Replacement(const char* fileName) : fileName_(fileName)
+Replacement::Replacement(const DirectoryLock& lock, const char* fileName) : fileName_(fileName)
 {
+    if (!lock.held()) {
+        return;
+    }
     platform::watchScratch();
     platform::scratchOpen = 1;
-    if (!scratch_.open()) {
+    if (!scratch_.open(fileName)) {
         platform::scratchOpen = 0;
     }
 }
@@ -101,58 +101,20 @@ Replacement::~Replacement()
     platform::scratchOpen = 0;
 }
 
-bool Replacement::commit()
+Outcome Replacement::commit(const Stamp& made)
 {
-    if (!scratch_.close() || !platform::replaceData(fileName_)) {
+    Outcome outcome = Outcome::Failed;
+    if (scratch_.close()) {
+        // Another program (not under the lock) may have written meanwhile.
+        outcome = stampOf(fileName_) != made         ? Outcome::Changed
+                  : platform::replaceData(fileName_) ? Outcome::Done
+                                                     : Outcome::Failed;
+    }
+    if (outcome != Outcome::Done) {
         platform::removeScratch();
-        return false;
     }
-    committed_ = true;
-    return true;
-}
-
-bool scratchUsable()
-{
-    std::error_code error;
-    const auto status = std::filesystem::status(platform::scratchName, error);
-    if (std::filesystem::exists(status)) {
-        return std::filesystem::is_regular_file(status);
-    }
-    return platform::directoryWritable();
-}
-
-bool endLastLine(const char* fileName)
-{
-    std::error_code error;
-    const auto status = std::filesystem::status(fileName, error);
-    if (!std::filesystem::exists(status)) {
-        return true;
-    }
-    if (!std::filesystem::is_regular_file(status)) {
-        return false;
-    }
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in.is_open()) {
-        return false;
-    }
-    in.seekg(0, std::ios::end);
-    const auto size = in.tellg();
-    if (size <= 0) {
-        return size == 0;
-    }
-    in.seekg(-1, std::ios::end);
-    char last = 0;
-    if (!in.get(last)) {
-        return false;
-    }
-    in.close();
-    if (last == '\n') {
-        return true;
-    }
-    std::ofstream out(fileName, std::ios::app);
-    out << '\n';
-    out.close();
-    return !out.fail();
+    committed_ = outcome == Outcome::Done;
+    return outcome;
 }
 
 } // namespace data_file

@@ -3,18 +3,27 @@
 // scratch file "tempo.txt", and written only under the directory's lock.
 // It knows nothing of records: it moves bytes.
 //
-// What is atomic: the replacement of the data file. A Replacement writes
-// the new text into "tempo.txt", puts it on disk and renames it over the
-// data file in one step; after any failure (and after a signal that ends
-// the program) the data file holds its old bytes, and "tempo.txt" is gone.
-// Only SIGKILL or a power cut may leave a "tempo.txt"; the next
-// replacement removes it.
+// What is atomic: every change of the data file. A Replacement writes the
+// new text into a new "tempo.txt", puts it on disk and renames it over the
+// data file in one step, only if the data file is still the one the new
+// text was made from; an append adds its whole line or, undone, nothing.
+// After any failure (a full disk, a file-size limit, a failed rename, a
+// signal that ends the program) the data file holds its old bytes and no
+// "tempo.txt" is left. Only SIGKILL or a power cut may leave a "tempo.txt"
+// (the next replacement removes it) or, in an append, part of a line.
 //
 // What is locked: every change of a data file in the directory, by every
 // program that uses this module. The lock is held only while a change is
-// made, never during a question; reading takes no lock (on Windows, where a
-// file that is open cannot be replaced, the file is read whole under the
-// lock and closed at once).
+// made, never during a question; a change is never made without it (where
+// it cannot be taken, the change is refused). Reading takes no lock (on
+// Windows, where a file that is open cannot be replaced, the file is read
+// whole under the lock and closed at once).
+//
+// What is kept: a replaced data file keeps its permissions and, where this
+// program may set them, its owner and group. Only a regular file with one
+// name, that this program may write, is replaced: a symbolic link, a file
+// with other hard links, a read-only file or anything but a regular file
+// is refused before any question (replaceable()), and nothing is written.
 #pragma once
 
 #include <cstdint>
@@ -41,14 +50,22 @@ struct Stamp {
 // asks for it waits until it is released; a process that ends releases it.
 class DirectoryLock {
 public:
+    // Waits for the lock. held() is false when it cannot be taken (the
+    // directory cannot be opened, as a directory that may be written and
+    // entered but not read): then nothing may be changed.
     DirectoryLock();
     ~DirectoryLock();
     DirectoryLock(const DirectoryLock&) = delete;
     DirectoryLock& operator=(const DirectoryLock&) = delete;
+    bool held() const { return handle_ != -1; }
 
 private:
     std::intptr_t handle_ = -1;
 };
+
+// The stamp of `fileName` as it is now; `exists` is false when there is
+// none (or it is not a regular file).
+Stamp stampOf(const char* fileName);
 
 // A data file read from its start in blocks. A file that does not exist
 // reads as empty. A file that exists but cannot be opened, is not a regular
@@ -83,8 +100,11 @@ private:
 class ScratchBuffer : public std::streambuf {
 public:
     ScratchBuffer();
-    // Opens the scratch file new and empty; false when it cannot be made.
-    bool open();
+    // Removes any stale "tempo.txt" as a name (never opening it), makes it
+    // new as a regular file of this program's own, with the permissions
+    // (and, where it may, the owner) of `fileName`; false when it cannot be
+    // made.
+    bool open(const char* fileName);
     // Writes out what is buffered and closes the file; false when any
     // write failed.
     bool close();
@@ -101,15 +121,19 @@ private:
     std::vector<char> buffer_;
 };
 
-// The replacement of the data file `fileName` by a new text, made under the
-// lock (the caller holds a DirectoryLock for the object's life). The text is
-// written through out() into "tempo.txt", which is made new; commit() puts
-// it in the data file's place. A replacement not committed removes its
-// scratch file and leaves the data file as it was, also when a signal ends
-// the program while it exists.
+// How a replacement or an append ended.
+enum class Outcome { Done, Changed, Failed };
+
+// The replacement of the data file `fileName` by a new text, made under
+// `lock`, which the caller holds for the object's life. The text is written
+// through out() into "tempo.txt", made new; commit() puts it in the data
+// file's place. A replacement not committed removes its scratch file and
+// leaves the data file as it was, also when a signal ends the program while
+// it exists: every signal whose default action ends the program is caught
+// for that (SIGXFSZ, a file-size limit, is ignored: the write fails).
 class Replacement {
 public:
-    explicit Replacement(const char* fileName);
+    Replacement(const DirectoryLock& lock, const char* fileName);
     ~Replacement();
     Replacement(const Replacement&) = delete;
     Replacement& operator=(const Replacement&) = delete;
@@ -117,10 +141,12 @@ public:
     // False when "tempo.txt" could not be made.
     bool ready() const { return scratch_.isOpen(); }
     std::streambuf* out() { return &scratch_; }
-    // Writes out the scratch file, puts it on disk and renames it over the
-    // data file. False when any step failed; the data file is then as it
-    // was and "tempo.txt" is gone.
-    bool commit();
+    // Writes out the scratch file, puts it on disk and, when the data file
+    // still has the stamp `made` (the file the new text was made from),
+    // renames it over the data file. Changed when the stamp differs, Failed
+    // when a step failed; then the data file is as it was and "tempo.txt" is
+    // gone.
+    Outcome commit(const Stamp& made);
 
 private:
     const char* fileName_;
@@ -128,13 +154,24 @@ private:
     bool committed_ = false;
 };
 
-// False when "tempo.txt" cannot be made in the working directory (the name
-// is taken by something else than a file, or the directory is read-only).
-bool scratchUsable();
+// True when `fileName` may be replaced here: the lock can be taken, a new
+// "tempo.txt" can be made (its name is free or taken by a file or a link),
+// and the data file is missing or a regular file with one name, not a
+// symbolic link, that this program may write.
+bool replaceable(const char* fileName);
 
-// Writes a line end if the file's last line has none. False when the file
-// cannot take an append (not a regular file, or the write failed); a
-// missing file needs none.
-bool endLastLine(const char* fileName);
+// True when `fileName` may take an append here: the lock can be taken and
+// the data file is a regular file this program may write (a symbolic link
+// to one is written through), or missing in a directory where it may be
+// made.
+bool appendable(const char* fileName);
+
+// Appends `line` (ended by a line end) to `fileName`, made when missing,
+// after a line end when the file's last line has none, under `lock`. Never
+// opens anything but a regular file (a pipe in its place is refused, not
+// waited on). All or nothing: on any failure the file is cut back to the
+// size it had and put on disk, and false is returned. The signals that end
+// the program wait until the append is done or undone.
+bool append(const DirectoryLock& lock, const char* fileName, std::string_view line);
 
 } // namespace data_file

@@ -1,6 +1,8 @@
 // What each platform's half of the data file module gives the shared half.
 #pragma once
 
+#include "data_file.hpp"
+
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
@@ -12,9 +14,9 @@ extern volatile std::sig_atomic_t scratchOpen;
 
 inline constexpr const char* scratchName = "tempo.txt";
 
-// The scratch file made new and empty for writing: its handle, -1 when it
-// cannot be made.
-std::intptr_t openScratch();
+// The scratch file made new and empty for writing, with what it keeps of
+// the data file `fileName`: its handle, -1 when it cannot be made.
+std::intptr_t openScratch(const char* fileName);
 // Writes part of `data`: how much, -1 on an error.
 long long writeSome(std::intptr_t handle, const char* data, std::size_t size);
 // Puts the scratch file on disk and closes it; false when either failed.
@@ -25,7 +27,5 @@ void watchScratch();
 void removeScratch();
 // Renames the finished scratch file over the data file, in one step.
 bool replaceData(const char* fileName);
-// True when a new file can be made in the working directory.
-bool directoryWritable();
 
 } // namespace data_file::platform

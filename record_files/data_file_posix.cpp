@@ -1,5 +1,6 @@
 // The data file on POSIX systems: the lock is flock(2) on the working
-// directory, the replacement rename(2) after fsync(2).
+// directory, the replacement rename(2) after fsync(2), the append one
+// write(2) undone by ftruncate(2).
 #include "console.hpp"
 #include "data_file.hpp"
 #include "data_file_platform.hpp"
@@ -7,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <string>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,10 +17,28 @@
 
 namespace data_file {
 
-namespace {
-
 using platform::scratchName;
 using platform::scratchOpen;
+
+namespace {
+
+// Every signal whose default action ends the program, but SIGKILL and
+// SIGSTOP (which cannot be caught) and SIGXFSZ (ignored: a write over the
+// file-size limit then fails instead).
+sigset_t endingSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int sig :
+         {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV,  SIGUSR2,
+          SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,  SIGPWR, SIGSYS,  SIGSTKFLT}) {
+        sigaddset(&set, sig);
+    }
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
+        sigaddset(&set, sig);
+    }
+    return set;
+}
 
 // A signal that ends the program removes its scratch file; the lock is
 // still held, so the file is this program's.
@@ -29,25 +49,51 @@ void removeScratchOnSignal()
     }
 }
 
+// The same for the signals the console leaves at their default, which then
+// end the program as they would have.
+void endOnSignal(int sig)
+{
+    removeScratchOnSignal();
+    ::signal(sig, SIG_DFL);
+    ::raise(sig);
+}
+
+// A write over the file-size limit fails; it does not end the program.
+void ignoreFileSizeLimit()
+{
+    static const bool ignored = (::signal(SIGXFSZ, SIG_IGN), true);
+    (void)ignored;
+}
+
+// The ending signals wait while an object lives.
+class SignalsHeld {
+public:
+    SignalsHeld()
+    {
+        const sigset_t set = endingSignals();
+        sigprocmask(SIG_BLOCK, &set, &before_);
+    }
+    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
+    SignalsHeld(const SignalsHeld&) = delete;
+    SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+private:
+    sigset_t before_;
+};
+
 long long nanoseconds(const struct timespec& time)
 {
     return static_cast<long long>(time.tv_sec) * 1000000000LL + time.tv_nsec;
 }
 
-// The stamp of an open file; false when it is not a regular file.
-bool regularStamp(int fd, Stamp& stamp)
+Stamp stampOfStatus(const struct stat& status)
 {
-    struct stat status;
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        return false;
-    }
-    stamp = {true,
-             static_cast<std::uint64_t>(status.st_dev),
-             static_cast<std::uint64_t>(status.st_ino),
-             static_cast<std::uint64_t>(status.st_size),
-             nanoseconds(status.st_mtim),
-             nanoseconds(status.st_ctim)};
-    return true;
+    return {true,
+            static_cast<std::uint64_t>(status.st_dev),
+            static_cast<std::uint64_t>(status.st_ino),
+            static_cast<std::uint64_t>(status.st_size),
+            nanoseconds(status.st_mtim),
+            nanoseconds(status.st_ctim)};
 }
 
 int fdOf(std::intptr_t handle)
@@ -55,14 +101,64 @@ int fdOf(std::intptr_t handle)
     return static_cast<int>(handle);
 }
 
+// True when the directory can be opened for its lock.
+bool lockable()
+{
+    const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    ::close(fd);
+    return true;
+}
+
+bool writeAll(int fd, std::string_view text)
+{
+    while (!text.empty()) {
+        const ssize_t wrote = ::write(fd, text.data(), text.size());
+        if (wrote < 0 && errno == EINTR) {
+            continue;
+        }
+        if (wrote <= 0) {
+            return false;
+        }
+        text.remove_prefix(static_cast<std::size_t>(wrote));
+    }
+    return true;
+}
+
+// Appends `line` to the open regular file `fd` of `size` bytes, after a
+// line end if its last line has none.
+bool appendAt(int fd, off_t size, std::string_view line)
+{
+    char last = '\n';
+    if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1) {
+        return false;
+    }
+    if (last == '\n') {
+        return writeAll(fd, line);
+    }
+    std::string text;
+    text.reserve(line.size() + 1);
+    text += '\n';
+    text += line;
+    return writeAll(fd, text);
+}
+
 } // namespace
 
 DirectoryLock::DirectoryLock()
 {
     const int fd = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        while (flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-        }
+    if (fd < 0) {
+        return;
+    }
+    int locked = 0;
+    while ((locked = flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+    }
+    if (locked != 0) {
+        ::close(fd);
+        return;
     }
     handle_ = fd;
 }
@@ -72,6 +168,15 @@ DirectoryLock::~DirectoryLock()
     if (handle_ >= 0) {
         ::close(fdOf(handle_));
     }
+}
+
+Stamp stampOf(const char* fileName)
+{
+    struct stat status;
+    if (::stat(fileName, &status) != 0 || !S_ISREG(status.st_mode)) {
+        return {};
+    }
+    return stampOfStatus(status);
 }
 
 Reader::~Reader()
@@ -89,11 +194,13 @@ bool Reader::open(const char* fileName)
         return !failed_;
     }
     handle_ = fd;
-    if (!regularStamp(fd, stamp_)) {
+    struct stat status;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         close();
         failed_ = true;
         return false;
     }
+    stamp_ = stampOfStatus(status);
     return true;
 }
 
@@ -123,10 +230,79 @@ void Reader::close()
     }
 }
 
-std::intptr_t platform::openScratch()
+bool replaceable(const char* fileName)
 {
-    const int fd = ::open(scratchName, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    return fd < 0 ? -1 : fd;
+    struct stat status;
+    // A stale scratch file of any kind is removed as a name; a directory cannot be.
+    if (::lstat(scratchName, &status) == 0 && S_ISDIR(status.st_mode)) {
+        return false;
+    }
+    if (!lockable() || ::access(".", W_OK | X_OK) != 0) {
+        return false;
+    }
+    if (::lstat(fileName, &status) != 0) {
+        return errno == ENOENT;
+    }
+    return S_ISREG(status.st_mode) && status.st_nlink == 1 && ::access(fileName, W_OK) == 0;
+}
+
+bool appendable(const char* fileName)
+{
+    struct stat status;
+    if (!lockable()) {
+        return false;
+    }
+    if (::stat(fileName, &status) != 0) {
+        return errno == ENOENT && ::access(".", W_OK | X_OK) == 0;
+    }
+    return S_ISREG(status.st_mode) && ::access(fileName, R_OK | W_OK) == 0;
+}
+
+bool append(const DirectoryLock& lock, const char* fileName, std::string_view line)
+{
+    if (!lock.held()) {
+        return false;
+    }
+    ignoreFileSizeLimit();
+    const SignalsHeld held;
+    // Not blocking: a pipe in the file's place is refused, not waited on.
+    const int fd = ::open(fileName, O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return false;
+    }
+    struct stat status;
+    bool done = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    if (done && !appendAt(fd, status.st_size, line)) {
+        // Undone: the file as it was, on disk.
+        done = false;
+        if (::ftruncate(fd, status.st_size) == 0) {
+            fsync(fd);
+        }
+    }
+    return ::close(fd) == 0 && done;
+}
+
+std::intptr_t platform::openScratch(const char* fileName)
+{
+    ignoreFileSizeLimit();
+    ::unlink(scratchName);
+    const int fd = ::open(scratchName, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        return -1;
+    }
+    // The data file's owner where this program may set it, then its permissions.
+    struct stat status;
+    if (::stat(fileName, &status) == 0) {
+        if (fchown(fd, status.st_uid, status.st_gid) != 0) {
+            (void)!fchown(fd, static_cast<uid_t>(-1), status.st_gid);
+        }
+        if (fchmod(fd, status.st_mode & 07777) != 0) {
+            ::close(fd);
+            ::unlink(scratchName);
+            return -1;
+        }
+    }
+    return fd;
 }
 
 long long platform::writeSome(std::intptr_t handle, const char* data, std::size_t size)
@@ -147,7 +323,20 @@ bool platform::closeScratch(std::intptr_t handle)
 
 void platform::watchScratch()
 {
-    static const bool registered = (atSignalEnd(removeScratchOnSignal), true);
+    static const bool registered = [] {
+        atSignalEnd(removeScratchOnSignal);
+        const sigset_t set = endingSignals();
+        for (int sig = 1; sig < NSIG; ++sig) {
+            struct sigaction now;
+            if (sigismember(&set, sig) == 1 && sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) {
+                struct sigaction action = {};
+                action.sa_handler = endOnSignal;
+                sigemptyset(&action.sa_mask);
+                sigaction(sig, &action, nullptr);
+            }
+        }
+        return true;
+    }();
     (void)registered;
 }
 
@@ -156,18 +345,12 @@ void platform::removeScratch()
     ::unlink(scratchName);
 }
 
-bool platform::directoryWritable()
-{
-    return ::access(".", W_OK | X_OK) == 0;
-}
-
-// Renames the finished scratch file over the data file, in one step, and
-// puts the new name on disk.
 bool platform::replaceData(const char* fileName)
 {
     if (std::rename(scratchName, fileName) != 0) {
         return false;
     }
+    // The new name on disk too.
     const int dir = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         fsync(dir);

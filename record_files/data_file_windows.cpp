@@ -5,7 +5,10 @@
 #include "data_file_platform.hpp"
 
 #include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <system_error>
 
 #include <fcntl.h>
 #include <io.h>
@@ -120,6 +123,19 @@ DirectoryLock::~DirectoryLock()
     }
 }
 
+Stamp stampOf(const char* fileName)
+{
+    Stamp stamp;
+    const int fd = ::_open(fileName, _O_RDONLY);
+    if (fd >= 0) {
+        if (!regularStamp(fd, stamp)) {
+            stamp = {};
+        }
+        ::_close(fd);
+    }
+    return stamp;
+}
+
 Reader::~Reader()
 {
     close();
@@ -175,7 +191,7 @@ void Reader::close()
     }
 }
 
-std::intptr_t platform::openScratch()
+std::intptr_t platform::openScratch(const char*)
 {
     const int fd = ::_open(scratchName, _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
     return fd < 0 ? -1 : fd;
@@ -202,9 +218,64 @@ void platform::removeScratch()
     DeleteFileW(scratchWide);
 }
 
-bool platform::directoryWritable()
+bool replaceable(const char*)
 {
-    return true;
+    std::error_code error;
+    const auto status = std::filesystem::status(scratchName, error);
+    return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
+}
+
+bool appendable(const char* fileName)
+{
+    std::error_code error;
+    const auto status = std::filesystem::status(fileName, error);
+    return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
+}
+
+namespace {
+
+// Writes a line end if the file's last line has none. False when the file
+// cannot take an append.
+bool endLastLine(const char* fileName)
+{
+    if (!std::filesystem::exists(std::filesystem::path(fileName))) {
+        return true;
+    }
+    std::ifstream in(fileName, std::ios::binary);
+    if (!in.is_open()) {
+        return false;
+    }
+    in.seekg(0, std::ios::end);
+    const auto size = in.tellg();
+    if (size <= 0) {
+        return size == 0;
+    }
+    in.seekg(-1, std::ios::end);
+    char last = 0;
+    if (!in.get(last)) {
+        return false;
+    }
+    in.close();
+    if (last == '\n') {
+        return true;
+    }
+    std::ofstream out(fileName, std::ios::app);
+    out << '\n';
+    out.close();
+    return !out.fail();
+}
+
+} // namespace
+
+bool append(const DirectoryLock& lock, const char* fileName, std::string_view line)
+{
+    if (!lock.held() || !appendable(fileName) || !endLastLine(fileName)) {
+        return false;
+    }
+    std::ofstream out(fileName, std::ios::app);
+    out.write(line.data(), static_cast<std::streamsize>(line.size()));
+    out.close();
+    return !out.fail();
 }
 
 // Renames the finished scratch file over the data file, in one step.

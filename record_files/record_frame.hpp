@@ -171,7 +171,7 @@ bool readsCompletely(const RecordFile<Key>& file, std::vector<bool>& copies, Sta
     LineText line;
     std::ostream out(&line);
     while (source.toRecord()) {
-        if (!file.readRecord(in)) {
+        if (!file.readRecord(in) || source.failed()) {
             return false;
         }
         line.clear();
@@ -205,7 +205,7 @@ bool walkRecords(const RecordFile<Key>& file, RecordSource& source, const std::v
                 continue;
             }
         }
-        if (!file.readRecord(in) || !visit()) {
+        if (!file.readRecord(in) || source.failed() || !visit()) {
             return false;
         }
     }
@@ -232,7 +232,8 @@ void listRecords(const RecordFile<Key>& file)
     RecordSource source(file.fileName);
     std::istream in(&source);
     file_listing::listRecords(
-        in, file.listHeader, [&file](std::istream& from) { return nextRecord(file, from) == Scan::Record; },
+        in, file.listHeader,
+        [&file, &source](std::istream& from) { return nextRecord(file, from) == Scan::Record && !source.failed(); },
         [&file] {
             file.listRow();
             std::cerr << std::endl;
@@ -242,16 +243,15 @@ void listRecords(const RecordFile<Key>& file)
     std::cout << std::endl;
 }
 
-// Reads records until one has the key; shows it. True when found.
+// Reads records of `source` until one has the key, which is then in the
+// buffer. False at the end, at a record that does not read completely
+// (one cut by a read error too).
 template <class Key>
-bool findAndShow(const RecordFile<Key>& file, Operation operation, const Key& cod, const char* beforeBlock)
+bool findKey(const RecordFile<Key>& file, RecordSource& source, const Key& cod)
 {
-    RecordSource source(file.fileName);
     std::istream in(&source);
-    while (source.toRecord() && file.readRecord(in)) {
+    while (source.toRecord() && file.readRecord(in) && !source.failed()) {
         if (file.currentKey() == cod) {
-            std::cout << beforeBlock;
-            file.showBlock(operation);
             return true;
         }
     }
@@ -263,29 +263,51 @@ void searchRecord(const RecordFile<Key>& file)
 {
     opening(file.searchOpening);
     const Key cod = file.readKey(Operation::Search);
-    if (!findAndShow(file, Operation::Search, cod, "")) {
+    RecordSource source(file.fileName);
+    if (findKey(file, source, cod)) {
+        file.showBlock(Operation::Search);
+    } else {
         notFound(file, cod);
     }
 }
 
+// True when the data file as it is now holds the key.
+template <class Key>
+bool holdsKey(const RecordFile<Key>& file, const Key& cod)
+{
+    RecordSource source(file.fileName);
+    return findKey(file, source, cod);
+}
+
+// A data file that cannot take the record is told before any question. The
+// key is looked for again under the lock when the file changed while the
+// fields were asked: a key that another program added meanwhile is refused.
 template <class Key>
 void addRecord(const RecordFile<Key>& file)
 {
     opening(file.addOpening);
-    const Key cod = file.readKey(Operation::Add);
-    if (findAndShow(file, Operation::Add, cod, file.duplicateText)) {
+    if (!data_file::appendable(file.fileName)) {
+        reportFailedRewrite(file.fileName);
         return;
+    }
+    const Key cod = file.readKey(Operation::Add);
+    Stamp checked;
+    {
+        RecordSource source(file.fileName);
+        checked = source.stamp();
+        if (findKey(file, source, cod)) {
+            std::cout << file.duplicateText;
+            file.showBlock(Operation::Add);
+            return;
+        }
     }
     notFound(file, cod);
     file.askNewRecord(cod);
+    const std::string line = recordLineOf(file);
     const data_file::DirectoryLock lock;
-    const bool ended = data_file::endLastLine(file.fileName);
-    std::ofstream out(file.fileName, std::ios::app);
-    if (ended && out.is_open()) {
-        file.writeRecord(out);
-        out.close();
-    }
-    if (!ended || !out) {
+    if (lock.held() && data_file::stampOf(file.fileName) != checked && holdsKey(file, cod)) {
+        reportChangedFile(file.fileName);
+    } else if (!data_file::append(lock, file.fileName, line)) {
         reportFailedRewrite(file.fileName);
     }
 }
@@ -328,8 +350,19 @@ bool answerRecords(const RecordFile<Key>& file, const Key& cod, std::vector<bool
         });
 }
 
-// How the rewrite of delete and modify ended.
-enum class Replaced { Done, Broken, Changed, Failed };
+// `text` for each answer whose record does not stay.
+inline void showRemoved(const std::vector<Answer>& answers, const char* text)
+{
+    for (const Answer& answer : answers) {
+        if (text != nullptr && !answer.stays) {
+            std::cout << text;
+        }
+    }
+}
+
+// How the rewrite of delete and modify ended; Overtaken: another program
+// changed the file while it was copied.
+enum class Replaced { Done, Broken, Changed, Overtaken, Failed };
 
 // Under the lock: the data file as it now stands is copied into
 // "tempo.txt" with the answers put in place of the records with the key,
@@ -341,7 +374,7 @@ Replaced replaceRecords(const RecordFile<Key>& file, const Key& cod, std::vector
                         const std::vector<Answer>& answers)
 {
     const data_file::DirectoryLock lock;
-    data_file::Replacement rewrite(file.fileName);
+    data_file::Replacement rewrite(lock, file.fileName);
     std::ostream out(rewrite.out());
     if (!rewrite.ready()) {
         return Replaced::Failed;
@@ -377,14 +410,26 @@ Replaced replaceRecords(const RecordFile<Key>& file, const Key& cod, std::vector
     if (!whole) {
         return Replaced::Broken;
     }
-    return out && rewrite.commit() ? Replaced::Done : Replaced::Failed;
+    if (!out) {
+        return Replaced::Failed;
+    }
+    switch (rewrite.commit(source.stamp())) {
+    case data_file::Outcome::Done: return Replaced::Done;
+    case data_file::Outcome::Changed: return Replaced::Overtaken;
+    default: return Replaced::Failed;
+    }
 }
+
+// Another program's change during the copy is taken in by copying again.
+inline constexpr int copyTries = 3;
 
 // Delete and modify: the whole file is read and checked first; the key is
 // asked and every record with it answered on what was read; then, for the
 // length of the rewrite only, the lock is taken and the file replaced.
+// Once it is, `removedText` (when given) is shown for each record removed.
 template <class Key, class Change>
-void rewriteRecords(const RecordFile<Key>& file, Operation operation, const char* titles, Change change)
+void rewriteRecords(const RecordFile<Key>& file, Operation operation, const char* titles, Change change,
+                    const char* removedText)
 {
     opening(titles);
     std::vector<bool> copies;
@@ -393,7 +438,7 @@ void rewriteRecords(const RecordFile<Key>& file, Operation operation, const char
         reportBrokenFile(file.fileName);
         return;
     }
-    if (!data_file::scratchUsable()) {
+    if (!data_file::replaceable(file.fileName)) {
         reportFailedRewrite(file.fileName);
         return;
     }
@@ -404,10 +449,15 @@ void rewriteRecords(const RecordFile<Key>& file, Operation operation, const char
     if (answers.empty()) {
         notFound(file, cod);
     }
-    switch (whole ? replaceRecords(file, cod, copies, asked, answers) : Replaced::Broken) {
-    case Replaced::Done: break;
+    Replaced replaced = whole ? replaceRecords(file, cod, copies, asked, answers) : Replaced::Broken;
+    for (int tries = 1; replaced == Replaced::Overtaken && tries < copyTries; ++tries) {
+        replaced = replaceRecords(file, cod, copies, asked, answers);
+    }
+    switch (replaced) {
+    case Replaced::Done: showRemoved(answers, removedText); break;
     case Replaced::Broken: reportBrokenFile(file.fileName); break;
-    case Replaced::Changed: reportChangedFile(file.fileName); break;
+    case Replaced::Changed:
+    case Replaced::Overtaken: reportChangedFile(file.fileName); break;
     case Replaced::Failed: reportFailedRewrite(file.fileName); break;
     }
 }
@@ -415,21 +465,26 @@ void rewriteRecords(const RecordFile<Key>& file, Operation operation, const char
 template <class Key>
 void deleteRecord(const RecordFile<Key>& file)
 {
-    rewriteRecords(file, Operation::Delete, file.deleteOpening, [&file] {
-        file.showBlock(Operation::Delete);
-        std::cout << deletedText;
-        return false;
-    });
+    rewriteRecords(
+        file, Operation::Delete, file.deleteOpening,
+        [&file] {
+            file.showBlock(Operation::Delete);
+            return false;
+        },
+        deletedText);
 }
 
 template <class Key>
 void modifyRecord(const RecordFile<Key>& file)
 {
-    rewriteRecords(file, Operation::Modify, file.modifyOpening, [&file] {
-        file.showBlock(Operation::Modify);
-        file.askChanges();
-        return true;
-    });
+    rewriteRecords(
+        file, Operation::Modify, file.modifyOpening,
+        [&file] {
+            file.showBlock(Operation::Modify);
+            file.askChanges();
+            return true;
+        },
+        nullptr);
 }
 
 // The key prompts of the four keyed operations.

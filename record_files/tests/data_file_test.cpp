@@ -1,5 +1,7 @@
 // The data file module against its contract: each test runs in a new
-// directory of its own, made the working directory.
+// directory of its own, made the working directory. Permission cases run
+// as an ordinary user: when the tests run as root, in a child process that
+// has become nobody.
 #include "data_file.hpp"
 
 #include <gtest/gtest.h>
@@ -11,15 +13,18 @@
 #include <iterator>
 #include <ostream>
 #include <string>
-#include <thread>
 
+#include <grp.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr uid_t nobody = 65534;
 
 class DataFile : public ::testing::Test {
 protected:
@@ -29,6 +34,9 @@ protected:
         char pattern[] = "/tmp/data_file_test.XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         work_ = pattern;
+        if (geteuid() == 0) {
+            ASSERT_EQ(chown(pattern, nobody, nobody), 0);
+        }
         fs::current_path(work_);
     }
     void TearDown() override
@@ -62,11 +70,26 @@ protected:
         failed = reader.failed();
         return text;
     }
-    static data_file::Stamp stampOf(const char* name)
+    static data_file::Stamp readerStamp(const char* name)
     {
         data_file::Reader reader;
         reader.open(name);
         return reader.stamp();
+    }
+    // Replaces `name` by `text` under the lock, on the stamp it has now.
+    static data_file::Outcome replace(const char* name, const std::string& text)
+    {
+        const data_file::DirectoryLock lock;
+        data_file::Replacement replacement(lock, name);
+        const data_file::Stamp made = data_file::stampOf(name);
+        std::ostream out(replacement.out());
+        out << text;
+        return out ? replacement.commit(made) : data_file::Outcome::Failed;
+    }
+    static bool appendLine(const char* name, const std::string& line)
+    {
+        const data_file::DirectoryLock lock;
+        return data_file::append(lock, name, line);
     }
     // Runs `child` in a new process; its exit status, or 128 + the signal.
     template <class Child>
@@ -80,6 +103,17 @@ protected:
         int status = 0;
         waitpid(pid, &status, 0);
         return WIFSIGNALED(status) ? 128 + WTERMSIG(status) : WEXITSTATUS(status);
+    }
+    // The same as an ordinary user (nobody when the tests run as root).
+    template <class Child>
+    static int asOrdinaryUser(Child child)
+    {
+        return inChild([&child] {
+            if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nobody) != 0 || setuid(nobody) != 0)) {
+                _exit(99);
+            }
+            child();
+        });
     }
 
     fs::path home_;
@@ -96,30 +130,40 @@ TEST_F(DataFile, ReaderReadsTheWholeFileAndAMissingOneAsEmpty)
     EXPECT_FALSE(failed);
 }
 
-TEST_F(DataFile, AReadErrorEndsReadingWithFailed)
+TEST_F(DataFile, AFileThatCannotBeReadEndsReadingWithFailed)
 {
     fs::create_directory("carpeta.txt");
     // A regular file whose first read fails with EIO, even for root.
     fs::create_symlink("/proc/self/mem", "memoria.txt");
-    for (const char* name : {"carpeta.txt", "memoria.txt"}) {
+    // Refused, not waited on.
+    ASSERT_EQ(mkfifo("tubo.txt", 0666), 0);
+    for (const char* name : {"carpeta.txt", "memoria.txt", "tubo.txt"}) {
         bool failed = false;
         EXPECT_EQ(readAll(name, failed), "") << name;
         EXPECT_TRUE(failed) << name;
     }
+    // A file that exists and may not be opened is not an empty file.
+    write("cerrado.txt", "1 a\n");
+    fs::permissions("cerrado.txt", fs::perms::none);
+    EXPECT_EQ(asOrdinaryUser([] {
+                  bool failed = false;
+                  _exit(readAll("cerrado.txt", failed).empty() && failed ? 0 : 1);
+              }),
+              0);
 }
 
 TEST_F(DataFile, AStampChangesWhenAnotherProgramAppendsOrReplaces)
 {
     write("datos.txt", "1 a\n");
-    const data_file::Stamp first = stampOf("datos.txt");
+    const data_file::Stamp first = readerStamp("datos.txt");
     EXPECT_TRUE(first.exists);
-    EXPECT_EQ(stampOf("datos.txt"), first);
+    EXPECT_EQ(data_file::stampOf("datos.txt"), first);
     ASSERT_EQ(std::system("printf '2 b\\n' >> datos.txt"), 0);
-    const data_file::Stamp appended = stampOf("datos.txt");
+    const data_file::Stamp appended = data_file::stampOf("datos.txt");
     EXPECT_NE(appended, first);
     ASSERT_EQ(std::system("printf '2 b\\n' > otro.txt && mv otro.txt datos.txt"), 0);
-    EXPECT_NE(stampOf("datos.txt"), appended);
-    EXPECT_FALSE(stampOf("ninguno.txt").exists);
+    EXPECT_NE(data_file::stampOf("datos.txt"), appended);
+    EXPECT_FALSE(data_file::stampOf("ninguno.txt").exists);
 }
 
 TEST_F(DataFile, TheLockExcludesASecondHolder)
@@ -141,6 +185,7 @@ TEST_F(DataFile, TheLockExcludesASecondHolder)
     ASSERT_EQ(::read(ready[0], &byte, 1), 1);
     {
         const data_file::DirectoryLock lock;
+        EXPECT_TRUE(lock.held());
         (void)!::write(order[1], "p", 1);
     }
     waitpid(pid, nullptr, 0);
@@ -152,18 +197,30 @@ TEST_F(DataFile, TheLockExcludesASecondHolder)
     }
 }
 
+TEST_F(DataFile, WhereNoLockCanBeTakenNothingIsChanged)
+{
+    // A drop box: written and entered, not read.
+    write("datos.txt", "1 a\n");
+    fs::permissions(".", fs::perms::owner_write | fs::perms::owner_exec | fs::perms::group_write |
+                             fs::perms::group_exec | fs::perms::others_write | fs::perms::others_exec);
+    EXPECT_EQ(asOrdinaryUser([] {
+                  const data_file::DirectoryLock lock;
+                  data_file::Replacement replacement(lock, "datos.txt");
+                  const bool refused = !lock.held() && !replacement.ready() && !data_file::replaceable("datos.txt") &&
+                                       !data_file::appendable("datos.txt") &&
+                                       !data_file::append(lock, "datos.txt", "2 b\n");
+                  _exit(refused ? 0 : 1);
+              }),
+              0);
+    fs::permissions(".", fs::perms::owner_all);
+    EXPECT_EQ(contents("datos.txt"), "1 a\n");
+    EXPECT_FALSE(fs::exists("tempo.txt"));
+}
+
 TEST_F(DataFile, AReplacementPutsTheNewBytesAndLeavesNoScratch)
 {
     write("datos.txt", "old\n");
-    {
-        const data_file::DirectoryLock lock;
-        data_file::Replacement replacement("datos.txt");
-        ASSERT_TRUE(replacement.ready());
-        std::ostream out(replacement.out());
-        out << std::string(200000, 'n') << '\n';
-        ASSERT_TRUE(out);
-        EXPECT_TRUE(replacement.commit());
-    }
+    EXPECT_EQ(replace("datos.txt", std::string(200000, 'n') + "\n"), data_file::Outcome::Done);
     EXPECT_EQ(contents("datos.txt"), std::string(200000, 'n') + "\n");
     EXPECT_FALSE(fs::exists("tempo.txt"));
 }
@@ -173,9 +230,9 @@ TEST_F(DataFile, AReplacementNotCommittedLeavesTheOldBytes)
     write("datos.txt", "old\n");
     {
         const data_file::DirectoryLock lock;
-        data_file::Replacement replacement("datos.txt");
+        data_file::Replacement replacement(lock, "datos.txt");
         std::ostream out(replacement.out());
-        out << "new\n";
+        out << "new\n" << std::flush;
         EXPECT_TRUE(fs::exists("tempo.txt"));
     }
     EXPECT_EQ(contents("datos.txt"), "old\n");
@@ -186,18 +243,13 @@ TEST_F(DataFile, AFailedWriteOfTheScratchLeavesTheOldBytes)
 {
     const std::string old(100000, 'o');
     write("datos.txt", old);
+    // SIGXFSZ at its default: the limit is a failed write, not the end.
     const int status = inChild([] {
-        signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{50000, 50000};
         setrlimit(RLIMIT_FSIZE, &limit);
-        const data_file::DirectoryLock lock;
-        data_file::Replacement replacement("datos.txt");
-        std::ostream out(replacement.out());
-        out << std::string(120000, 'n');
-        const bool committed = replacement.commit();
-        _exit(committed ? 1 : 0);
+        _exit(replace("datos.txt", std::string(120000, 'n')) == data_file::Outcome::Failed ? 0 : 1);
     });
-    EXPECT_EQ(status, 0) << "a replacement without room reported success";
+    EXPECT_EQ(status, 0) << "a replacement without room did not fail cleanly";
     EXPECT_EQ(contents("datos.txt"), old);
     EXPECT_FALSE(fs::exists("tempo.txt"));
 }
@@ -207,57 +259,151 @@ TEST_F(DataFile, AFailedRenameLeavesTheOldBytes)
     // The data file's name is a directory that is not empty: the rename fails.
     fs::create_directory("datos.txt");
     write("datos.txt/dentro", "x");
-    {
-        const data_file::DirectoryLock lock;
-        data_file::Replacement replacement("datos.txt");
-        std::ostream out(replacement.out());
-        out << "new\n";
-        EXPECT_FALSE(replacement.commit());
-    }
+    EXPECT_EQ(replace("datos.txt", "new\n"), data_file::Outcome::Failed);
     EXPECT_TRUE(fs::is_directory("datos.txt"));
     EXPECT_FALSE(fs::exists("tempo.txt"));
 }
 
-TEST_F(DataFile, ASignalThatEndsTheProgramRemovesTheScratch)
+TEST_F(DataFile, AChangeByAnotherProgramBeforeTheRenameIsKept)
 {
-    write("datos.txt", "old\n");
-    const int status = inChild([] {
-        const data_file::DirectoryLock lock;
-        data_file::Replacement replacement("datos.txt");
-        std::ostream out(replacement.out());
-        out << "new\n" << std::flush;
-        raise(SIGTERM);
-    });
-    EXPECT_EQ(status, 128 + SIGTERM);
-    EXPECT_EQ(contents("datos.txt"), "old\n");
+    write("datos.txt", "1 a\n");
+    const data_file::Stamp made = readerStamp("datos.txt");
+    const data_file::DirectoryLock lock;
+    data_file::Replacement replacement(lock, "datos.txt");
+    std::ostream out(replacement.out());
+    out << "new\n";
+    // A shell's >> takes no lock.
+    ASSERT_EQ(std::system("printf '2 b\\n' >> datos.txt"), 0);
+    EXPECT_EQ(replacement.commit(made), data_file::Outcome::Changed);
+    EXPECT_EQ(contents("datos.txt"), "1 a\n2 b\n");
     EXPECT_FALSE(fs::exists("tempo.txt"));
 }
 
-TEST_F(DataFile, TheScratchIsUsableUnlessItsNameIsTaken)
+TEST_F(DataFile, AStaleScratchIsRemovedAsANameNeverFollowed)
 {
-    EXPECT_TRUE(data_file::scratchUsable());
-    write("tempo.txt", "stale");
-    EXPECT_TRUE(data_file::scratchUsable());
-    fs::remove("tempo.txt");
-    fs::create_directory("tempo.txt");
-    EXPECT_FALSE(data_file::scratchUsable());
+    write("otro.txt", "vehiculos\n");
+    write("datos.txt", "old\n");
+    fs::create_symlink("otro.txt", "tempo.txt");
+    EXPECT_EQ(replace("datos.txt", "new\n"), data_file::Outcome::Done);
+    EXPECT_EQ(contents("otro.txt"), "vehiculos\n");
+    EXPECT_EQ(contents("datos.txt"), "new\n");
+    EXPECT_FALSE(fs::is_symlink("datos.txt"));
+    write("tempo.txt", std::string(5000, 's'));
+    EXPECT_EQ(replace("datos.txt", "newer\n"), data_file::Outcome::Done);
+    EXPECT_EQ(contents("datos.txt"), "newer\n");
+    EXPECT_FALSE(fs::exists("tempo.txt"));
 }
 
-TEST_F(DataFile, EndLastLineEndsOnlyAnUnendedLine)
+TEST_F(DataFile, AReplacedFileKeepsItsPermissionsAndOwner)
+{
+    write("datos.txt", "old\n");
+    fs::permissions("datos.txt", fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(replace("datos.txt", "new\n"), data_file::Outcome::Done);
+    EXPECT_EQ(fs::status("datos.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "the owner of another user's file needs root";
+    }
+    ASSERT_EQ(chown("datos.txt", nobody, nobody), 0);
+    EXPECT_EQ(replace("datos.txt", "newer\n"), data_file::Outcome::Done);
+    struct stat status;
+    ASSERT_EQ(stat("datos.txt", &status), 0);
+    EXPECT_EQ(status.st_uid, nobody);
+    EXPECT_EQ(status.st_gid, nobody);
+}
+
+TEST_F(DataFile, OnlyAWritableRegularFileWithOneNameIsReplaceable)
+{
+    write("datos.txt", "1 a\n");
+    EXPECT_TRUE(data_file::replaceable("datos.txt"));
+    EXPECT_TRUE(data_file::replaceable("ninguno.txt"));
+    fs::create_symlink("datos.txt", "enlace.txt");
+    EXPECT_FALSE(data_file::replaceable("enlace.txt"));
+    fs::create_hard_link("datos.txt", "doble.txt");
+    EXPECT_FALSE(data_file::replaceable("doble.txt"));
+    fs::remove("doble.txt");
+    fs::create_directory("tempo.txt");
+    EXPECT_FALSE(data_file::replaceable("datos.txt"));
+    fs::remove("tempo.txt");
+    fs::create_symlink("datos.txt", "tempo.txt");
+    EXPECT_TRUE(data_file::replaceable("datos.txt"));
+    fs::remove("tempo.txt");
+    write("leer.txt", "1 a\n");
+    fs::permissions("leer.txt", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(asOrdinaryUser(
+                  [] { _exit(!data_file::replaceable("leer.txt") && !data_file::appendable("leer.txt") ? 0 : 1); }),
+              0);
+}
+
+TEST_F(DataFile, AnAppendEndsTheLastLineAndMakesAMissingFile)
 {
     write("abierto.txt", "1 a");
-    write("cerrado.txt", "1 a\n");
     write("vacio.txt", "");
+    EXPECT_TRUE(appendLine("abierto.txt", "2 b\n"));
+    EXPECT_TRUE(appendLine("vacio.txt", "2 b\n"));
+    EXPECT_TRUE(appendLine("ninguno.txt", "2 b\n"));
+    EXPECT_EQ(contents("abierto.txt"), "1 a\n2 b\n");
+    EXPECT_EQ(contents("vacio.txt"), "2 b\n");
+    EXPECT_EQ(contents("ninguno.txt"), "2 b\n");
+    fs::create_symlink("abierto.txt", "enlace.txt");
+    EXPECT_TRUE(data_file::appendable("enlace.txt"));
+    EXPECT_TRUE(appendLine("enlace.txt", "3 c\n"));
+    EXPECT_EQ(contents("abierto.txt"), "1 a\n2 b\n3 c\n");
+    EXPECT_TRUE(fs::is_symlink("enlace.txt"));
+}
+
+TEST_F(DataFile, AnAppendWritesOnlyARegularFile)
+{
     fs::create_directory("carpeta.txt");
-    EXPECT_TRUE(data_file::endLastLine("abierto.txt"));
-    EXPECT_TRUE(data_file::endLastLine("cerrado.txt"));
-    EXPECT_TRUE(data_file::endLastLine("vacio.txt"));
-    EXPECT_TRUE(data_file::endLastLine("ninguno.txt"));
-    EXPECT_FALSE(data_file::endLastLine("carpeta.txt"));
-    EXPECT_EQ(contents("abierto.txt"), "1 a\n");
-    EXPECT_EQ(contents("cerrado.txt"), "1 a\n");
-    EXPECT_EQ(contents("vacio.txt"), "");
-    EXPECT_FALSE(fs::exists("ninguno.txt"));
+    ASSERT_EQ(mkfifo("tubo.txt", 0666), 0);
+    for (const char* name : {"carpeta.txt", "tubo.txt"}) {
+        EXPECT_FALSE(data_file::appendable(name)) << name;
+        // A pipe with no reader does not hold the append (and the lock).
+        EXPECT_FALSE(appendLine(name, "1 a\n")) << name;
+    }
+}
+
+TEST_F(DataFile, AnAppendWithoutRoomLeavesTheFileAsItWas)
+{
+    // A 988-byte file without its last line end, under a 1 KiB limit.
+    const std::string old = std::string(987, 'o');
+    write("datos.txt", old);
+    const int status = inChild([] {
+        const rlimit limit{1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(appendLine("datos.txt", "2000 Luisa Gomez 20 Sistemas 3 4 Sobresaliente\n") ? 1 : 0);
+    });
+    EXPECT_EQ(status, 0) << "an append without room did not fail cleanly";
+    EXPECT_EQ(contents("datos.txt"), old);
+}
+
+TEST_F(DataFile, EverySignalThatEndsTheProgramRemovesTheScratch)
+{
+    write("datos.txt", "old\n");
+    for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF,
+                          SIGXCPU, SIGRTMIN}) {
+        const int status = inChild([sig] {
+            const data_file::DirectoryLock lock;
+            data_file::Replacement replacement(lock, "datos.txt");
+            std::ostream out(replacement.out());
+            out << "new\n" << std::flush;
+            raise(sig);
+        });
+        EXPECT_EQ(status, 128 + sig) << strsignal(sig);
+        EXPECT_EQ(contents("datos.txt"), "old\n") << strsignal(sig);
+        EXPECT_FALSE(fs::exists("tempo.txt")) << strsignal(sig);
+    }
+}
+
+TEST_F(DataFile, AfterAReplacementASignalLeavesAnotherProgramsScratch)
+{
+    write("datos.txt", "old\n");
+    const int status = inChild([] {
+        replace("datos.txt", "new\n");
+        write("tempo.txt", "another manager's copy");
+        raise(SIGTERM);
+    });
+    EXPECT_EQ(status, 128 + SIGTERM);
+    EXPECT_EQ(contents("tempo.txt"), "another manager's copy");
 }
 
 } // namespace
