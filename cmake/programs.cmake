@@ -4,7 +4,8 @@
 # - NAME, the shipped program, from main.cpp and SOURCES, with the console;
 # - NAME_marks, the same code with the test console, which marks each clear,
 #   colour setting, pause and wait instead of doing it;
-# - one test per transcript tests/*.case, run on NAME_marks;
+# - one test per transcript tests/*.case, run on NAME_marks by
+#   tests/transcript.py;
 # - one test per script tests/*_check.py, run with NAME_marks as its
 #   argument (for what a fixed transcript cannot show, such as random data);
 # - one GoogleTest binary from tests/*_test.cpp, linked with SOURCES (not
@@ -19,7 +20,8 @@ if(CMAKE_SYSTEM_NAME STREQUAL "Windows")
   option(WINDOWS_MARKS "Also make the test console and every NAME_marks" OFF)
 endif()
 
-# The environment of every test: the build's own Spanish locale.
+# The environment of the tests that run a program themselves (a transcript
+# finds the build's locale on its own): the build's own Spanish locale.
 set(test_environment "LOCPATH=${PROJECT_BINARY_DIR}/locale")
 
 function(add_program name)
@@ -48,8 +50,7 @@ function(add_program name)
     add_test(NAME ${name}.${case_name}
              COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tests/transcript.py
                      $<TARGET_FILE:${name}_marks> ${case})
-    set_tests_properties(${name}.${case_name} PROPERTIES TIMEOUT 60
-      ENVIRONMENT "${test_environment}")
+    set_tests_properties(${name}.${case_name} PROPERTIES TIMEOUT 60)
   endforeach()
 
   file(GLOB checks CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_check.py)
