@@ -3,6 +3,8 @@
 #include <iostream>
 #include <string>
 
+namespace recursion_frame {
+
 void printRule(int hyphens)
 {
     std::cout << "\n\t" << std::string(hyphens, '-');
@@ -61,3 +63,5 @@ int runCycle(const char* question, void (*pass)())
     pauseForKey();
     return 0;
 }
+
+} // namespace recursion_frame

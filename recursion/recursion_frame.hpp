@@ -3,6 +3,8 @@
 
 #include "console.hpp"
 
+namespace recursion_frame {
+
 // "\n\t" and `hyphens` hyphens.
 void printRule(int hyphens);
 
@@ -46,3 +48,5 @@ void runSeriesPass(const SeriesProgram& program);
 // (no wait after it, 200 ms after its error text). Ends with the pause for
 // a key and returns the exit status 0.
 int runCycle(const char* question, void (*pass)());
+
+} // namespace recursion_frame

@@ -5,6 +5,8 @@
 #include <iostream>
 #include <string>
 
+namespace string_frame {
+
 void printRule(int length)
 {
     std::cout << "\n\t" << std::string(static_cast<std::size_t>(length), '-');
@@ -73,3 +75,5 @@ int runStringProgram(const StringProgram& program)
     pauseForKey();
     return 0;
 }
+
+} // namespace string_frame

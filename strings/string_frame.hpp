@@ -3,6 +3,8 @@
 // question.
 #pragma once
 
+namespace string_frame {
+
 struct StringProgram {
     const char* title;               // "\n\tPrograma que ..."
     int ruleLength;                  // hyphens of the rule under the title
@@ -39,3 +41,5 @@ inline bool isBlank(char ch)
 {
     return ch == ' ';
 }
+
+} // namespace string_frame

@@ -1,9 +1,11 @@
 #include "free_fall.hpp"
 
-#include "array_tools.hpp"
+#include "array_frame.hpp"
 
 #include <cmath>
 #include <iomanip>
+
+using namespace array_frame;
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <iomanip>
 
+using namespace array_frame;
+
 namespace {
 
 void printTable(const int velo[], const float dide[])

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+using namespace array_frame;
+
 namespace {
 
 void printTable(const int calor[], const int traba[], const int Enin[])

@@ -1,10 +1,12 @@
 #include "vector_math.hpp"
 
-#include "array_tools.hpp"
+#include "array_frame.hpp"
 
 #include <cmath>
 #include <cstdlib>
 #include <iomanip>
+
+using namespace array_frame;
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "vector_shift.hpp"
 
-#include "array_tools.hpp"
+#include "array_frame.hpp"
+
+using namespace array_frame;
 
 namespace {
 

@@ -1,11 +1,13 @@
 #include "advisory_objects.hpp"
 
-#include "class_dialogue.hpp"
+#include "class_frame.hpp"
 #include "console.hpp"
 
 #include <climits>
 #include <iostream>
 #include <string>
+
+using namespace class_frame;
 
 AsesoriaFinanciera asesorias[totalUsuarios];
 

@@ -1,10 +1,12 @@
 #include "conductor_objects.hpp"
 
-#include "class_dialogue.hpp"
+#include "class_frame.hpp"
 #include "console.hpp"
 
 #include <iostream>
 #include <string>
+
+using namespace class_frame;
 
 Conductor conductores[totalConductores];
 

@@ -1,10 +1,12 @@
 #include "molaridad.hpp"
 
-#include "class_dialogue.hpp"
+#include "class_frame.hpp"
 #include "console.hpp"
 
 #include <iostream>
 #include <utility>
+
+using namespace class_frame;
 
 Molaridad::Molaridad() : moles(0), litros(0) {}
 

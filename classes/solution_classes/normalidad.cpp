@@ -1,10 +1,12 @@
 #include "normalidad.hpp"
 
-#include "class_dialogue.hpp"
+#include "class_frame.hpp"
 #include "console.hpp"
 
 #include <iostream>
 #include <utility>
+
+using namespace class_frame;
 
 Normalidad::Normalidad() : equivalentes(0), litros(0) {}
 

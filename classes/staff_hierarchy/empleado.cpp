@@ -1,9 +1,11 @@
 #include "empleado.hpp"
 
-#include "class_dialogue.hpp"
+#include "class_frame.hpp"
 
 #include <iostream>
 #include <utility>
+
+using namespace class_frame;
 
 std::string blockRule()
 {

@@ -1,7 +1,7 @@
 #include "staff_hierarchy.hpp"
 
 #include "categoria.hpp"
-#include "class_dialogue.hpp"
+#include "class_frame.hpp"
 #include "console.hpp"
 #include "empleado.hpp"
 #include "profesor.hpp"
@@ -10,6 +10,8 @@
 #include <iostream>
 #include <memory>
 #include <string>
+
+using namespace class_frame;
 
 namespace {
 

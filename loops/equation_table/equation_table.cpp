@@ -1,9 +1,11 @@
 #include "equation_table.hpp"
 
-#include "loop_cycle.hpp"
+#include "loop_frame.hpp"
 
 #include <iomanip>
 #include <iostream>
+
+using namespace loop_frame;
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include "factorial_loop.hpp"
 
-#include "loop_cycle.hpp"
+#include "loop_frame.hpp"
 
 #include <cmath>
 #include <iostream>
+
+using namespace loop_frame;
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include "hex_loop.hpp"
 
-#include "loop_cycle.hpp"
+#include "loop_frame.hpp"
 
 #include <iostream>
+
+using namespace loop_frame;
 
 namespace {
 

@@ -1,9 +1,11 @@
 #include "linear_system.hpp"
 
 #include "determinant3x3.hpp"
-#include "matrix_tools.hpp"
+#include "matrix_frame.hpp"
 
 #include <iostream>
+
+using namespace matrix_frame;
 
 namespace {
 

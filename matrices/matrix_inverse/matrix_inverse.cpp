@@ -1,11 +1,13 @@
 #include "matrix_inverse.hpp"
 
 #include "determinant3x3.hpp"
-#include "matrix_tools.hpp"
+#include "matrix_frame.hpp"
 
 #include <cmath>
 #include <iomanip>
 #include <iostream>
+
+using namespace matrix_frame;
 
 namespace {
 

@@ -4,6 +4,8 @@
 #include <iomanip>
 #include <iostream>
 
+using namespace matrix_frame;
+
 namespace {
 
 constexpr const char* title = "\n\tPrograma que calcula estadísticas de una matriz!";

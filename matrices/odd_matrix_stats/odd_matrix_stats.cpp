@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 
+using namespace matrix_frame;
+
 namespace {
 
 constexpr const char* title = "\n\tPrograma que calcula estadísticas de una matriz n x m de # impares!";

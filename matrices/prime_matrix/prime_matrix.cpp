@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 
+using namespace matrix_frame;
+
 namespace {
 
 constexpr const char* title = "\n\n\tPrograma que genera una matriz con números primos < 50!";

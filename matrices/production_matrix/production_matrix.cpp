@@ -1,9 +1,11 @@
 #include "production_matrix.hpp"
 
-#include "matrix_tools.hpp"
+#include "matrix_frame.hpp"
 
 #include <iostream>
 #include <string>
+
+using namespace matrix_frame;
 
 namespace {
 

@@ -1,8 +1,10 @@
 #include "voting_matrix.hpp"
 
-#include "matrix_tools.hpp"
+#include "matrix_frame.hpp"
 
 #include <iostream>
+
+using namespace matrix_frame;
 
 namespace {
 

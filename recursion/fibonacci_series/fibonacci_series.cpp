@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+using namespace recursion_frame;
+
 namespace fibonacci_series {
 
 int limit;

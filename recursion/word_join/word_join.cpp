@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+using namespace recursion_frame;
+
 namespace word_join {
 
 std::string words[size];

@@ -1,8 +1,10 @@
 #include "finance_menu.hpp"
 
-#include "menu_tools.hpp"
+#include "selection_frame.hpp"
 
 #include <cmath>
+
+using namespace selection_frame;
 
 namespace {
 

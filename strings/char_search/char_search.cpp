@@ -6,6 +6,8 @@
 
 #include <iostream>
 
+using namespace string_frame;
+
 std::string phrases[16];
 int counts[16];
 char searchChar = 0;

@@ -6,6 +6,8 @@
 
 #include <iostream>
 
+using namespace string_frame;
+
 std::string phrases[15];
 std::string replaced[15];
 

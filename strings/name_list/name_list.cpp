@@ -6,6 +6,8 @@
 
 #include <iostream>
 
+using namespace string_frame;
+
 std::string names[20];
 std::string surnameFirst[20];
 

@@ -6,6 +6,8 @@
 
 #include <iostream>
 
+using namespace string_frame;
+
 std::string phrases[20];
 
 void readPhrasesForAnimation(int can)

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <iostream>
 
+using namespace string_frame;
+
 std::string phrases[20];
 std::string sorted[20];
 

@@ -7,6 +7,8 @@
 #include <cstring>
 #include <iostream>
 
+using namespace string_frame;
+
 std::string phrases[10];
 int vowelCount[10];
 int consonantCount[10];

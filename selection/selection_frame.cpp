@@ -1,4 +1,6 @@
-#include "menu_tools.hpp"
+#include "selection_frame.hpp"
+
+namespace selection_frame {
 
 void printRule(int hyphens)
 {
@@ -35,3 +37,5 @@ void printLine(const char* text)
     std::cout << text;
     waitMs(pausa);
 }
+
+} // namespace selection_frame

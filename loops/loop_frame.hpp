@@ -6,6 +6,8 @@
 #include <iostream>
 #include <string>
 
+namespace loop_frame {
+
 // Reads a number until it keeps `rule`. After every refused value (text
 // where the number goes included) `error` runs: it prints the error text and
 // waits where the program does.
@@ -57,3 +59,5 @@ int runLoopCycle(const char* question, unsigned waitAfter, unsigned errorWait, i
     closeCycle(closingLineEnds);
     return 0;
 }
+
+} // namespace loop_frame

@@ -1,6 +1,8 @@
-#include "class_dialogue.hpp"
+#include "class_frame.hpp"
 
 #include <iostream>
+
+namespace class_frame {
 
 std::string rule(int count, const char* lead)
 {
@@ -68,3 +70,5 @@ int readNit()
     return readInRange("\n\tIngrese cuatro últimos dígitos del nit: ", 1000, 9999,
                        "\n\tError. Ingrese cuatro últimos dígitos del nit: ");
 }
+
+} // namespace class_frame

@@ -6,6 +6,8 @@
 #include <iostream>
 #include <string>
 
+namespace array_frame {
+
 // "\n\t" and `hyphens` hyphens.
 void printRule(int hyphens);
 
@@ -45,3 +47,5 @@ int runArrayCycle(const char* question, unsigned waitAfter, Pass pass)
     pauseForKey();
     return 0;
 }
+
+} // namespace array_frame

@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace class_frame {
+
 // `lead` followed by `count` hyphens, as one printed rule.
 std::string rule(int count, const char* lead = "\n\t");
 
@@ -43,3 +45,5 @@ std::string readGender();
 
 // The last four digits of a tax number, 1000 to 9999.
 int readNit();
+
+} // namespace class_frame

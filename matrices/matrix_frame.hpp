@@ -6,6 +6,8 @@
 #include <iostream>
 #include <string>
 
+namespace matrix_frame {
+
 // Largest number of rows and of columns of the random matrices.
 constexpr int maxDimension = 25;
 
@@ -61,3 +63,5 @@ void keepExtremes(int valor, int& menor, int& mayor);
 // The first `n` rows and `m` columns, one row a line, each element
 // followed by a tab and 500 ms.
 void printPlainMatrix(const Matriz25& maba, int n, int m);
+
+} // namespace matrix_frame

@@ -1,4 +1,6 @@
-#include "loop_cycle.hpp"
+#include "loop_frame.hpp"
+
+namespace loop_frame {
 
 void printTitle(const char* title)
 {
@@ -14,3 +16,5 @@ void closeCycle(int lineEnds)
     std::cout << "\t";
     pauseForKey();
 }
+
+} // namespace loop_frame

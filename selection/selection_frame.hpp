@@ -7,6 +7,8 @@
 #include <iostream>
 #include <string>
 
+namespace selection_frame {
+
 // The wait after every prompt, error text and result line of the menus.
 constexpr unsigned pausa = 400;
 
@@ -77,3 +79,5 @@ int runMenuCycle(const char* question, unsigned errorWait, Pass pass)
     pauseForKey();
     return 0;
 }
+
+} // namespace selection_frame

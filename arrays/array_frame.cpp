@@ -1,4 +1,6 @@
-#include "array_tools.hpp"
+#include "array_frame.hpp"
+
+namespace array_frame {
 
 void printRule(int hyphens)
 {
@@ -28,3 +30,5 @@ float averageOf(const Estadistica& est, int cantidad)
 {
     return static_cast<float>(static_cast<double>(est.suma) / static_cast<double>(cantidad));
 }
+
+} // namespace array_frame

@@ -1,6 +1,8 @@
-#include "matrix_tools.hpp"
+#include "matrix_frame.hpp"
 
 #include <string>
+
+namespace matrix_frame {
 
 void printRule(int hyphens)
 {
@@ -54,3 +56,5 @@ void printPlainMatrix(const Matriz25& maba, int n, int m)
         }
     }
 }
+
+} // namespace matrix_frame
