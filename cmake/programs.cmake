@@ -10,6 +10,8 @@
 #   argument (for what a fixed transcript cannot show, such as random data);
 # - one GoogleTest binary from tests/*_test.cpp, linked with SOURCES (not
 #   main.cpp), when there is any;
+# - NAME_code, the objects of SOURCES, for the fuzz targets too (with FUZZ,
+#   the only target made);
 # - with ROBUSTNESS_RUNS > 0, a run of tests/robustness.py on NAME_marks;
 # - the install rule of NAME into bin/.
 # LIBS are the subsystem's shared libraries.
@@ -26,17 +28,26 @@ set(test_environment "LOCPATH=${PROJECT_BINARY_DIR}/locale")
 
 function(add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
+  # The program's own code without main.cpp, for its executables, its unit
+  # tests and the fuzz targets.
   set(code ${name}_code)
-  add_library(${code} OBJECT ${arg_SOURCES} ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  add_library(${code} OBJECT ${arg_SOURCES})
   target_link_libraries(${code} PUBLIC console_headers ${arg_LIBS})
   target_include_directories(${code} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  if(FUZZ)
+    return()
+  endif()
+  set(main ${name}_main)
+  add_library(${main} OBJECT ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
+  target_link_libraries(${main} PUBLIC ${code})
 
-  add_executable(${name} $<TARGET_OBJECTS:${code}>)
+  set(objects $<TARGET_OBJECTS:${main}> $<TARGET_OBJECTS:${code}>)
+  add_executable(${name} ${objects})
   target_link_libraries(${name} PRIVATE ${arg_LIBS} console)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   install(TARGETS ${name} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   if(PROGRAM_TESTS OR WINDOWS_MARKS)
-    add_executable(${name}_marks $<TARGET_OBJECTS:${code}>)
+    add_executable(${name}_marks ${objects})
     target_link_libraries(${name}_marks PRIVATE ${arg_LIBS} console_marks)
     set_target_properties(${name}_marks PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
   endif()
@@ -71,11 +82,8 @@ function(add_program name)
 
   file(GLOB unit_tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
   if(unit_tests)
-    set(sources ${arg_SOURCES})
-    list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-    add_executable(${name}_unit ${unit_tests} ${sources})
-    target_include_directories(${name}_unit PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-    target_link_libraries(${name}_unit PRIVATE ${arg_LIBS} console_marks GTest::gtest_main)
+    add_executable(${name}_unit ${unit_tests})
+    target_link_libraries(${name}_unit PRIVATE ${code} ${arg_LIBS} console_marks GTest::gtest_main)
     gtest_discover_tests(${name}_unit TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "${test_environment}")
   endif()
