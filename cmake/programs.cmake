@@ -1,6 +1,8 @@
-# add_program(NAME [SOURCES file...] [LIBS lib...])
+# add_program(NAME SOURCES file... [LIBS lib...] DESCRIPTION text)
 #
-# Registers one program of the folder that calls it:
+# Registers one program of the folder that calls it (SUBSYSTEM/NAME/):
+# - its line in the list of programs that ./run shows, SUBSYSTEM, NAME and
+#   DESCRIPTION (what it does, in one sentence);
 # - NAME, the shipped program, from main.cpp and SOURCES, with the console;
 # - NAME_marks, the same code with the test console, which marks each clear,
 #   colour setting, pause and wait instead of doing it;
@@ -26,8 +28,28 @@ endif()
 # finds the build's locale on its own): the build's own Spanish locale.
 set(test_environment "LOCPATH=${PROJECT_BINARY_DIR}/locale")
 
+# The list of programs, written by write_program_list() at the end of the
+# configure: one line per program, "SUBSYSTEM<tab>NAME<tab>DESCRIPTION", in
+# the order of the add_subdirectory lines.
+set(program_list ${PROJECT_BINARY_DIR}/programs.txt)
+
+function(list_program name description)
+  if(description STREQUAL "" OR description MATCHES "[\t\n;]")
+    message(FATAL_ERROR "add_program(${name}): DESCRIPTION must be one line of text, without tabs or ';'")
+  endif()
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
+  file(RELATIVE_PATH subsystem ${PROJECT_SOURCE_DIR} ${folder})
+  set_property(GLOBAL APPEND_STRING PROPERTY PROGRAM_LIST "${subsystem}\t${name}\t${description}\n")
+endfunction()
+
+function(write_program_list)
+  get_property(programs GLOBAL PROPERTY PROGRAM_LIST)
+  file(WRITE ${program_list} "${programs}")
+endfunction()
+
 function(add_program name)
-  cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "DESCRIPTION" "SOURCES;LIBS")
+  list_program(${name} "${arg_DESCRIPTION}")
   # The program's own code without main.cpp, for its executables, its unit
   # tests and the fuzz targets.
   set(code ${name}_code)
