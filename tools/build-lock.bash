@@ -8,7 +8,7 @@ lock_build() {
     mkdir -p "$1"
     exec 9>"$1/.build-lock"
     if ! flock -n 9; then
-        echo "${0##*/}: waiting for the build that another ./run or ./test is making in ${1#"$PWD"/}..." >&2
+        echo "$0: waiting for the build that another ./run or ./test is making in ${1#"$PWD"/}..." >&2
         flock 9
     fi
 }
