@@ -2,19 +2,6 @@
 
 namespace array_frame {
 
-void printRule(int hyphens)
-{
-    std::cout << "\n\t" << std::string(static_cast<std::size_t>(hyphens), '-');
-}
-
-void printTitle(const char* title, int hyphens, unsigned ms)
-{
-    std::cout << title;
-    printRule(hyphens);
-    std::cout << "\n";
-    waitMs(ms);
-}
-
 void addValue(Estadistica& est, int valor)
 {
     est.suma += valor;

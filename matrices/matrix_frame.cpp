@@ -4,31 +4,12 @@
 
 namespace matrix_frame {
 
-void printRule(int hyphens)
-{
-    std::cout << "\n\t" << std::string(static_cast<std::size_t>(hyphens), '-');
-}
-
-void printTitle(const char* title, int hyphens)
-{
-    std::cout << title;
-    printRule(hyphens);
-    std::cout << "\n";
-    waitMs(500);
-}
-
 void printRuledHeading(const char* heading, int hyphens)
 {
     std::cout << std::endl;
     printRule(hyphens);
     std::cout << heading;
     printRule(hyphens);
-}
-
-void closeProgram()
-{
-    std::cout << std::endl << std::endl << "\t";
-    pauseForKey();
 }
 
 bool dimensionFits(int value)

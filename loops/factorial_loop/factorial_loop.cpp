@@ -14,8 +14,8 @@ constexpr const char* titulo = "\n\n\tPrograma que calcula el factorial de n nú
 
 double readCount()
 {
-    return readAfterWait<double>("\n\tDigite la cantidad de números a procesar:  ", 500, countFits,
-                                 "\n\tError. Digite la cantidad de números a procesar:  ");
+    return readAfterWait<double>("\n\tDigite la cantidad de números a procesar:  ", countFits,
+                                 "\n\tError. Digite la cantidad de números a procesar:  ", 500);
 }
 
 void processNumbers(double can, Factoriales& est)
@@ -73,7 +73,7 @@ void addFactorial(Factoriales& est, double fact)
 int runFactorialLoop()
 {
     return runLoopCycle("\n\tDesea procesar otro grupo de números: S o  N\t", 200, 200, 2, [] {
-        printTitle(titulo);
+        printOpening(titulo);
         Factoriales est;
         const double can = readCount();
         processNumbers(can, est);

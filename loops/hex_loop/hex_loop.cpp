@@ -70,7 +70,7 @@ int runHexLoop()
 {
     char hexa[capacidad];
     return runLoopCycle("\n\tDesea convertir otro número: S o  N\t", 500, 500, 2, [&hexa] {
-        printTitle(titulo);
+        printOpening(titulo);
         const int num = readNumberToConvert();
         printEcho(num);
         const int cuenta = toHex(num, hexa);

@@ -63,7 +63,7 @@ float averageSale(const Ventas& ventas, int can)
 int runSalesGrading()
 {
     return runLoopCycle("\n\tDesea procesar otras ventas mensuales: S o  N\t", 500, 200, 2, [] {
-        printTitle(titulo);
+        printOpening(titulo);
         Ventas ventas;
         waitMs(500);
         std::cout << std::endl;

@@ -32,7 +32,7 @@ void printCharCountTable(int can)
 {
     const std::string mes = " vez";
     const std::string mep = " veces";
-    printGap();
+    lineEnds(2);
     std::cout << "\n\tNro.\t"
               << "  Frase o cadena inicial  \t"
               << "  Número de caracteres  ";
@@ -54,7 +54,7 @@ void work(int can)
 {
     countCharInPhrases(can);
     printCharCountTable(can);
-    printGap();
+    lineEnds(2);
 }
 
 } // namespace

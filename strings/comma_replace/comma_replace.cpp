@@ -27,7 +27,7 @@ void replaceBlanksByCommas(int can)
 
 void printReplacedTable(int can)
 {
-    printGap();
+    lineEnds(2);
     std::cout << "\n\tNro.\t"
               << "  Frase o cadena inicial  \t"
               << "  Frase o cadena final  ";
@@ -49,7 +49,7 @@ void work(int can)
 {
     replaceBlanksByCommas(can);
     printReplacedTable(can);
-    printGap();
+    lineEnds(2);
 }
 
 } // namespace

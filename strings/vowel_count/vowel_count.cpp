@@ -44,7 +44,7 @@ void countVowelsConsonants(int can)
 
 void printVowelTable(int can)
 {
-    printGap();
+    lineEnds(2);
     std::cout << "\n\tNro.\t"
               << "   Frase o cadena de texto   \t"
               << "Vocales\t\t"
@@ -54,7 +54,7 @@ void printVowelTable(int can)
         std::cout << "\n\t" << i + 1 << "\t" << phrases[i] << "   \t" << vowelCount[i] << "\t\t" << consonantCount[i];
         waitMs(500);
     }
-    printGap();
+    lineEnds(2);
 }
 
 namespace {
@@ -68,7 +68,7 @@ void work(int can)
 {
     countVowelsConsonants(can);
     printVowelTable(can);
-    printGap();
+    lineEnds(2);
 }
 
 } // namespace
