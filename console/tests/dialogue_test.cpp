@@ -61,9 +61,8 @@ TEST(RepeatPasses, APassThatReturnsFalseEndsAtOnceWithoutTheQuestion)
 {
     int passes = 0;
     bool ended = true;
-    const std::string shown = dialogue("S\nS\n", [&] {
-        ended = repeatPasses(question, 0, 200, [&passes] { return ++passes < 2; });
-    });
+    const std::string shown =
+        dialogue("S\nS\n", [&] { ended = repeatPasses(question, 0, 200, [&passes] { return ++passes < 2; }); });
     EXPECT_FALSE(ended);
     EXPECT_EQ(passes, 2);
     EXPECT_EQ(count(shown, question), 1);
@@ -72,8 +71,7 @@ TEST(RepeatPasses, APassThatReturnsFalseEndsAtOnceWithoutTheQuestion)
 TEST(ReadInRange, KeepsBothLimitsAndRefusesTheRest)
 {
     int value = 0;
-    const std::string shown =
-        dialogue("0\n151\nabc\n150\n", [&value] { value = readInRange("<", 1, 150, "!"); });
+    const std::string shown = dialogue("0\n151\nabc\n150\n", [&value] { value = readInRange("<", 1, 150, "!"); });
     EXPECT_EQ(value, 150);
     EXPECT_EQ(shown, "<!!!");
     EXPECT_EQ(dialogue("1\n", [&value] { value = readInRange("", 1, 150, ""); }), "");
@@ -83,7 +81,8 @@ TEST(ReadInRange, KeepsBothLimitsAndRefusesTheRest)
 TEST(ReadValidatedText, AsksWithTheErrorTextUntilTheRuleHolds)
 {
     std::string word;
-    const std::string shown = dialogue("x fm\nMm\nm\n", [&word] { word = readValidatedText("<", isGenderLetter, "!"); });
+    const std::string shown =
+        dialogue("x fm\nMm\nm\n", [&word] { word = readValidatedText("<", isGenderLetter, "!"); });
     EXPECT_EQ(word, "m");
     EXPECT_EQ(shown, "<!!!");
 }

@@ -24,7 +24,7 @@ void processNumbers(double can, Factoriales& est)
               << "\n\t--------------------------------" << std::endl;
     for (int j = 1; static_cast<double>(j) <= can; ++j) {
         std::cout << "\n\tNúmero: " << j << "\t";
-        const int num = readUntil<int>([](int n) { return n > 0; }, "Error. Digite un número natural: ", 500);
+        const int num = readUntil<int>(isPositive, "Error. Digite un número natural: ", 500);
         const double fact = factorial(num);
         std::cout << "\tFactorial\t" << fact << std::endl;
         waitMs(500);

@@ -45,11 +45,6 @@ void printCharCountTable(int can)
 
 namespace {
 
-void readStep(int can)
-{
-    readPhrases(phrases, can, phrasePrompt);
-}
-
 void work(int can)
 {
     countCharInPhrases(can);
@@ -67,7 +62,7 @@ int runCharSearch()
         .countPrompt = "\n\tDigite el número de frases a procesar máximo 16: ",
         .countError = "\n\tError. Digite el número de frases a procesar máximo 16: ",
         .capacity = 16,
-        .read = readStep,
+        .read = readPhraseItems<phrases>,
         .work = work,
         .repeatQuestion = "\n\n\tDesea procesar otro grupo de frases S / N\t",
     };

@@ -40,11 +40,6 @@ void printReplacedTable(int can)
 
 namespace {
 
-void readStep(int can)
-{
-    readPhrases(phrases, can, phrasePrompt);
-}
-
 void work(int can)
 {
     replaceBlanksByCommas(can);
@@ -62,7 +57,7 @@ int runCommaReplace()
         .countPrompt = "\n\tDigite el número de frases a procesar máximo 15: ",
         .countError = "\n\tError. Digite el número de frases a procesar máximo 15: ",
         .capacity = 15,
-        .read = readStep,
+        .read = readPhraseItems<phrases>,
         .work = work,
         .repeatQuestion = "\n\n\tDesea procesar otro grupo de frases S / N\t",
     };

@@ -59,11 +59,6 @@ void printVowelTable(int can)
 
 namespace {
 
-void readStep(int can)
-{
-    readPhrases(phrases, can, phrasePrompt);
-}
-
 void work(int can)
 {
     countVowelsConsonants(can);
@@ -82,7 +77,7 @@ int runVowelCount()
         .countPrompt = "\n\tDigite el número de frases a procesar máximo 10: ",
         .countError = "\n\tError. Digite el número de frases a procesar máximo 10: ",
         .capacity = 10,
-        .read = readStep,
+        .read = readPhraseItems<phrases>,
         .work = work,
         .repeatQuestion = "\n\n\tDesea procesar otro grupo de frases S / N\t",
     };
