@@ -5,12 +5,7 @@ namespace array_frame {
 void addValue(Estadistica& est, int valor)
 {
     est.suma += valor;
-    if (valor < est.menor) {
-        est.menor = valor;
-    }
-    if (valor > est.mayor) {
-        est.mayor = valor;
-    }
+    keepExtremes(valor, est.menor, est.mayor);
 }
 
 float averageOf(const Estadistica& est, int cantidad)

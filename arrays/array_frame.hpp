@@ -26,7 +26,7 @@ template <class Pass>
 int runArrayCycle(const char* question, unsigned waitAfter, Pass pass)
 {
     repeatCycle(question, waitAfter, 200, pass);
-    closeWithPause(2);
+    pauseAfterLineEnds(2);
     return 0;
 }
 

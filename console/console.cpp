@@ -395,7 +395,7 @@ void lineEnds(int count)
     }
 }
 
-void closeWithPause(int count)
+void pauseAfterLineEnds(int count)
 {
     lineEnds(count);
     std::cout << "\t";

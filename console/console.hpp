@@ -159,8 +159,8 @@ void printTitleAndWait(const char* title, int hyphens, unsigned ms);
 // `count` line ends, each making the output visible (none for 0 or less).
 void lineEnds(int count);
 
-// The end of a cycle: `count` line ends, a tab and the pause for a key.
-void closeWithPause(int count);
+// `count` line ends, a tab and the pause for a key: the end of most cycles.
+void pauseAfterLineEnds(int count);
 
 // Prints the label and the value, then waits `ms` ms.
 template <class T>
@@ -191,6 +191,20 @@ bool isGenderLetter(const std::string& word);
 // A whole number from `low` to `high`, both included: readValidated with
 // that rule and no wait after `error`.
 int readInRange(const char* prompt, int low, int high, const char* error);
+
+// The running least and greatest of the values a report gathers: `value`
+// replaces `least` when below it and `greatest` when above it (strict, so
+// an equal value changes neither).
+template <class T>
+void keepExtremes(T value, T& least, T& greatest)
+{
+    if (value < least) {
+        least = value;
+    }
+    if (value > greatest) {
+        greatest = value;
+    }
+}
 
 // Runs `cleanup` when SIGINT, SIGTERM, SIGHUP or SIGQUIT ends the program,
 // before the terminal is restored. It must be async-signal-safe.

@@ -45,7 +45,7 @@ template <class Pass>
 int runLoopCycle(const char* question, unsigned waitAfter, unsigned errorWait, int closingLineEnds, Pass pass)
 {
     repeatCycle(question, waitAfter, errorWait, pass);
-    closeWithPause(closingLineEnds);
+    pauseAfterLineEnds(closingLineEnds);
     return 0;
 }
 

@@ -17,16 +17,6 @@ bool dimensionFits(int value)
     return value > 0 && value <= maxDimension;
 }
 
-void keepExtremes(int valor, int& menor, int& mayor)
-{
-    if (valor < menor) {
-        menor = valor;
-    }
-    if (valor > mayor) {
-        mayor = valor;
-    }
-}
-
 void printPlainMatrix(const Matriz25& maba, int n, int m)
 {
     for (int i = 0; i < n; ++i) {

@@ -27,13 +27,10 @@ template <class Pass>
 int runCycle(const char* question, Pass pass)
 {
     if (repeatCycle(question, 500, 200, pass)) {
-        closeWithPause(2);
+        pauseAfterLineEnds(2);
     }
     return 0;
 }
-
-// `valor` becomes the least when below it and the greatest when above it.
-void keepExtremes(int valor, int& menor, int& mayor);
 
 // The first `n` rows and `m` columns, one row a line, each element
 // followed by a tab and 500 ms.

@@ -61,7 +61,7 @@ int runMenuCycle(const char* question, unsigned errorWait, Pass pass)
         return pass();
     });
     if (ended) {
-        closeWithPause(2);
+        pauseAfterLineEnds(2);
     }
     return 0;
 }

@@ -62,12 +62,7 @@ double factorial(int num)
 void addFactorial(Factoriales& est, double fact)
 {
     est.total = est.total + fact;
-    if (est.menor > fact) {
-        est.menor = fact;
-    }
-    if (fact > est.mayor) {
-        est.mayor = fact;
-    }
+    keepExtremes(fact, est.menor, est.mayor);
 }
 
 int runFactorialLoop()
