@@ -3,9 +3,6 @@
 
 #include "console.hpp"
 
-#include <iostream>
-#include <string>
-
 namespace loop_frame {
 
 // The rule of the counts and whole numbers the loop programs read.

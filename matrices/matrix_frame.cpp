@@ -1,6 +1,6 @@
 #include "matrix_frame.hpp"
 
-#include <string>
+#include <iostream>
 
 namespace matrix_frame {
 

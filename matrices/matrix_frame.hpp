@@ -3,9 +3,6 @@
 
 #include "console.hpp"
 
-#include <iostream>
-#include <string>
-
 namespace matrix_frame {
 
 // Largest number of rows and of columns of the random matrices.

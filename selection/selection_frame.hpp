@@ -5,7 +5,6 @@
 
 #include <initializer_list>
 #include <iostream>
-#include <string>
 
 namespace selection_frame {
 

@@ -2,9 +2,6 @@
 
 #include "console.hpp"
 
-#include <iostream>
-#include <string>
-
 namespace string_frame {
 
 namespace {

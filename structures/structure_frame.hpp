@@ -5,7 +5,6 @@
 #include "console.hpp"
 
 #include <iostream>
-#include <string>
 
 namespace structure_frame {
 
