@@ -54,12 +54,12 @@ void readPairAfterWait(const char* prompt, Rule rule, const char* error, T& firs
 template <class Pass>
 int runMenuCycle(const char* question, unsigned errorWait, Pass pass)
 {
-    const bool ended = repeatPasses(question, pausa, errorWait, [&pass] {
+    const bool repliedNo = repeatPasses(question, pausa, errorWait, [&pass] {
         clearScreen();
         setColours();
         return pass();
     });
-    if (ended) {
+    if (repliedNo) {
         pauseAfterLineEnds(2);
     }
     return 0;

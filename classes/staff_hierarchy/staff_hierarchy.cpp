@@ -149,7 +149,7 @@ int runStaffHierarchy()
 {
     openConsole();
     Empleado* per[4] = {};
-    const bool ended = repeatPasses("\n\tDesea procesar otro registro: S o N\t", 0, 200, [&per] {
+    const bool repliedNo = repeatPasses("\n\tDesea procesar otro registro: S o N\t", 0, 200, [&per] {
         clearScreen();
         showTitle();
         const DatosComunes comunes = readCommonData();
@@ -162,7 +162,7 @@ int runStaffHierarchy()
         createObject(opc, per, comunes);
         return true;
     });
-    if (!ended) {
+    if (!repliedNo) {
         return 0;
     }
     std::cout << std::endl << std::endl;

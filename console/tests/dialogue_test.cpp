@@ -62,7 +62,7 @@ TEST(RepeatPasses, APassThatReturnsFalseEndsAtOnceWithoutTheQuestion)
     int passes = 0;
     bool ended = true;
     const std::string shown =
-        dialogue("S\nS\n", [&] { ended = repeatPasses(question, 0, 200, [&passes] { return ++passes < 2; }); });
+        dialogue("S\nS\nN\n", [&] { ended = repeatPasses(question, 0, 200, [&passes] { return ++passes < 2; }); });
     EXPECT_FALSE(ended);
     EXPECT_EQ(passes, 2);
     EXPECT_EQ(count(shown, question), 1);
