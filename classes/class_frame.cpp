@@ -33,11 +33,6 @@ void showTitleLines(const char* title, int hyphens)
     std::cout << std::endl;
 }
 
-std::string readGender()
-{
-    return readValidatedText("\n\tIngrese el género F o M: ", isGenderLetter, "\n\tError. Ingrese el género F o M: ");
-}
-
 int readNit()
 {
     return readInRange("\n\tIngrese cuatro últimos dígitos del nit: ", 1000, 9999,

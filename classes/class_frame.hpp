@@ -28,10 +28,6 @@ T readPositive(const char* prompt, const char* error)
         prompt, [](T value) { return value > 0; }, error, 0);
 }
 
-// The gender word, asked again with its error text until it is one of
-// f, F, m, M.
-std::string readGender();
-
 // The last four digits of a tax number, 1000 to 9999.
 int readNit();
 

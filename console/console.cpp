@@ -413,6 +413,11 @@ bool isGenderLetter(const std::string& word)
     return word == "f" || word == "F" || word == "m" || word == "M";
 }
 
+std::string readGender()
+{
+    return readValidatedText("\n\tIngrese el género F o M: ", isGenderLetter, "\n\tError. Ingrese el género F o M: ");
+}
+
 int readInRange(const char* prompt, int low, int high, const char* error)
 {
     return readValidated<int>(

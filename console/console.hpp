@@ -188,6 +188,10 @@ std::string readValidatedText(const char* prompt, Rule rule, const char* error)
 // True for exactly "f", "F", "m" or "M".
 bool isGenderLetter(const std::string& word);
 
+// The gender question: "F" or "M" in either case, asked again until it is
+// one of them.
+std::string readGender();
+
 // A whole number from `low` to `high`, both included: readValidated with
 // that rule and no wait after `error`.
 int readInRange(const char* prompt, int low, int high, const char* error);
