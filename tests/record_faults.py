@@ -428,7 +428,9 @@ def at_once_part(programs, args):
 
 
 # Each part on its own, in this order; the portable ones need no POSIX
-# signal nor limit, and run under wine too.
+# signal nor limit, and run under wine too. ctest runs each part (for each
+# manager, where it is per manager) as a test of its own, from --list: a
+# part added here is registered at the next configure.
 PARTS = {"kills": kills_part, "no_room": no_room_part, "signals": signals_part,
          "unreadable": unreadable_part, "held": held_part, "at_once": at_once_part}
 PORTABLE = ["unreadable", "held", "at_once"]
