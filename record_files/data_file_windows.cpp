@@ -1,14 +1,16 @@
 // The data file on Windows: the lock is a named mutex of the working
-// directory, the replacement MoveFileEx after FlushFileBuffers.
+// directory's identity, the replacement MoveFileEx after FlushFileBuffers,
+// the append one WriteFile undone by SetEndOfFile. Data files are read and
+// written as bytes; where files take the platform's line ends (the shipped
+// programs), a line end written as "\n" goes to disk as "\r\n".
 #include "console.hpp"
 #include "data_file.hpp"
 #include "data_file_platform.hpp"
 
+#include <algorithm>
 #include <csignal>
-#include <filesystem>
-#include <fstream>
+#include <cstdlib>
 #include <string>
-#include <system_error>
 
 #include <fcntl.h>
 #include <io.h>
@@ -24,6 +26,13 @@ using platform::scratchOpen;
 constexpr const wchar_t* scratchWide = L"tempo.txt";
 constexpr std::size_t readBlock = 1 << 16;
 
+// Set while an append may have written part of its line.
+volatile std::sig_atomic_t appending = 0;
+
+// Whether the last byte given to the scratch file was a "\r", so that a
+// "\r\n" split between two writes stays one line end.
+bool afterReturn = false;
+
 std::wstring wide(const char* name)
 {
     const int size = MultiByteToWideChar(CP_ACP, 0, name, -1, nullptr, 0);
@@ -34,44 +43,98 @@ std::wstring wide(const char* name)
 }
 
 // Windows runs the handler beside the program, which may be writing the
-// scratch file and cannot have it removed: the rewrite is let finish (it
-// then renames or removes the file) before the program ends.
+// scratch file or appending and cannot be stopped half-way: the write is let
+// finish (a rewrite then renames or removes its file, an append completes or
+// is undone) before the program ends.
 void removeScratchOnSignal()
 {
-    for (int i = 0; scratchOpen != 0 && i < 3000; ++i) {
+    for (int i = 0; (scratchOpen != 0 || appending != 0) && i < 3000; ++i) {
         Sleep(10);
     }
 }
 
-// The lock's name: the working directory's full path, case folded, hashed.
+// Whether files take "\r\n" line ends (the test build writes them as "\n").
+bool platformLineEnds()
+{
+    return _fmode != _O_BINARY;
+}
+
+// `text` as the file gets it: a "\n" not after a "\r" as "\r\n" where files
+// take the platform's line ends. `afterCr` tells whether the byte before
+// `text` was a "\r", and is left telling it of the last byte of `text`.
+std::string onDisk(std::string_view text, bool& afterCr)
+{
+    std::string bytes;
+    bytes.reserve(text.size() + text.size() / 32 + 1);
+    for (const char ch : text) {
+        if (ch == '\n' && !afterCr && platformLineEnds()) {
+            bytes += '\r';
+        }
+        bytes += ch;
+        afterCr = ch == '\r';
+    }
+    return bytes;
+}
+
+bool writeAll(HANDLE handle, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const DWORD part = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD wrote = 0;
+        if (WriteFile(handle, bytes.data(), part, &wrote, nullptr) == 0 || wrote == 0) {
+            return false;
+        }
+        bytes.remove_prefix(wrote);
+    }
+    return true;
+}
+
+void appendHex(std::wstring& text, std::uint64_t value, int digits)
+{
+    for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+        text += L"0123456789abcdef"[(value >> shift) & 0xF];
+    }
+}
+
+// The lock's name: the working directory's volume and file index, the same
+// by whatever path reaches it (a drive letter and its share, subst, a
+// junction, a short name), in the namespace of every session of the
+// machine. Empty when the directory's identity cannot be read.
 std::wstring lockName()
 {
-    std::wstring path(32768, L'\0');
-    const DWORD size = GetFullPathNameW(L".", static_cast<DWORD>(path.size()), path.data(), nullptr);
-    path.resize(size < path.size() ? size : 0);
-    CharUpperBuffW(path.data(), static_cast<DWORD>(path.size()));
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const wchar_t ch : path) {
-        hash = (hash ^ static_cast<std::uint64_t>(ch)) * 1099511628211ull;
+    const HANDLE dir = CreateFileW(L".", FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (dir == INVALID_HANDLE_VALUE) {
+        return {};
     }
-    std::wstring name = L"Local\\record_files.";
-    for (int shift = 60; shift >= 0; shift -= 4) {
-        name += L"0123456789abcdef"[(hash >> shift) & 0xF];
+    BY_HANDLE_FILE_INFORMATION info;
+    const bool known = GetFileInformationByHandle(dir, &info) != 0;
+    CloseHandle(dir);
+    if (!known) {
+        return {};
     }
+    std::wstring name = L"Global\\record_files.";
+    appendHex(name, info.dwVolumeSerialNumber, 8);
+    name += L'.';
+    appendHex(name, (static_cast<std::uint64_t>(info.nFileIndexHigh) << 32) | info.nFileIndexLow, 16);
     return name;
 }
 
-// The scratch file's data on disk.
-bool flushScratch()
+// The lock's mutex, which every user of the machine may take: a mutex made
+// by one user is otherwise closed to the others.
+HANDLE openLockMutex()
 {
-    const HANDLE handle = CreateFileW(scratchWide, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) {
-        return false;
+    const std::wstring name = lockName();
+    if (name.empty()) {
+        return nullptr;
     }
-    const bool flushed = FlushFileBuffers(handle) != 0;
-    CloseHandle(handle);
-    return flushed;
+    SECURITY_DESCRIPTOR everyone;
+    if (InitializeSecurityDescriptor(&everyone, SECURITY_DESCRIPTOR_REVISION) == 0 ||
+        SetSecurityDescriptorDacl(&everyone, TRUE, nullptr, FALSE) == 0) {
+        return nullptr;
+    }
+    SECURITY_ATTRIBUTES attributes = {sizeof attributes, &everyone, FALSE};
+    return CreateMutexW(&attributes, FALSE, name.c_str());
 }
 
 long long ticks(const FILETIME& time)
@@ -102,22 +165,108 @@ int fdOf(std::intptr_t handle)
     return static_cast<int>(handle);
 }
 
+HANDLE handleOf(std::intptr_t handle)
+{
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+// What stands under a name.
+struct Found {
+    bool exists = false;
+    bool directory = false;
+    bool regular = false; // not a directory, a link or another reparse point
+    bool readOnly = false;
+    DWORD links = 0;
+};
+
+Found found(const wchar_t* name)
+{
+    Found file;
+    const DWORD attributes = GetFileAttributesW(name);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        return file;
+    }
+    file.exists = true;
+    file.directory = (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    file.regular =
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) == 0;
+    file.readOnly = (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+    const HANDLE handle =
+        CreateFileW(name, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    BY_HANDLE_FILE_INFORMATION info;
+    if (handle != INVALID_HANDLE_VALUE) {
+        if (GetFileInformationByHandle(handle, &info) != 0) {
+            file.links = info.nNumberOfLinks;
+        }
+        CloseHandle(handle);
+    }
+    return file;
+}
+
+// True when this program may write the existing file `name`.
+bool writable(const wchar_t* name)
+{
+    const HANDLE handle = CreateFileW(name, FILE_WRITE_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    CloseHandle(handle);
+    return true;
+}
+
+// True when the directory's lock can be taken.
+bool lockable()
+{
+    const HANDLE mutex = openLockMutex();
+    if (mutex == nullptr) {
+        return false;
+    }
+    CloseHandle(mutex);
+    return true;
+}
+
+// Appends `line` to the open file `handle` of `size` bytes, after a line
+// end if its last line has none.
+bool appendAt(HANDLE handle, LARGE_INTEGER size, std::string_view line)
+{
+    char last = '\n';
+    DWORD got = 0;
+    LARGE_INTEGER at = size;
+    at.QuadPart -= 1;
+    if (size.QuadPart > 0 && (SetFilePointerEx(handle, at, nullptr, FILE_BEGIN) == 0 ||
+                              ReadFile(handle, &last, 1, &got, nullptr) == 0 || got != 1)) {
+        return false;
+    }
+    bool afterCr = false;
+    std::string text = last == '\n' ? std::string() : onDisk("\n", afterCr);
+    afterCr = false;
+    text += onDisk(line, afterCr);
+    return SetFilePointerEx(handle, size, nullptr, FILE_BEGIN) != 0 && writeAll(handle, text);
+}
+
 } // namespace
 
 DirectoryLock::DirectoryLock()
 {
-    const HANDLE mutex = CreateMutexW(nullptr, FALSE, lockName().c_str());
-    if (mutex != nullptr) {
-        // An owner that ended without releasing it leaves it abandoned: ours.
-        WaitForSingleObject(mutex, INFINITE);
-        handle_ = reinterpret_cast<std::intptr_t>(mutex);
+    const HANDLE mutex = openLockMutex();
+    if (mutex == nullptr) {
+        return;
     }
+    // An owner that ended without releasing it leaves it abandoned: ours.
+    const DWORD waited = WaitForSingleObject(mutex, INFINITE);
+    if (waited != WAIT_OBJECT_0 && waited != WAIT_ABANDONED) {
+        CloseHandle(mutex);
+        return;
+    }
+    handle_ = reinterpret_cast<std::intptr_t>(mutex);
 }
 
 DirectoryLock::~DirectoryLock()
 {
     if (handle_ != -1) {
-        const HANDLE mutex = reinterpret_cast<HANDLE>(handle_);
+        const HANDLE mutex = handleOf(handle_);
         ReleaseMutex(mutex);
         CloseHandle(mutex);
     }
@@ -126,7 +275,7 @@ DirectoryLock::~DirectoryLock()
 Stamp stampOf(const char* fileName)
 {
     Stamp stamp;
-    const int fd = ::_open(fileName, _O_RDONLY);
+    const int fd = ::_open(fileName, _O_RDONLY | _O_BINARY);
     if (fd >= 0) {
         if (!regularStamp(fd, stamp)) {
             stamp = {};
@@ -142,14 +291,15 @@ Reader::~Reader()
 }
 
 // Windows cannot replace a file that another program has open: the file is
-// read whole under the lock and closed at once.
+// read whole under the lock and closed at once. It is read as bytes, as on
+// every platform: a Ctrl-Z in it is a byte like another, not its end.
 bool Reader::open(const char* fileName)
 {
     const DirectoryLock lock;
     failed_ = false;
     whole_.clear();
     wholeAt_ = 0;
-    const int fd = ::_open(fileName, _O_RDONLY);
+    const int fd = ::_open(fileName, _O_RDONLY | _O_BINARY);
     if (fd < 0) {
         failed_ = errno != ENOENT;
         return !failed_;
@@ -191,20 +341,86 @@ void Reader::close()
     }
 }
 
-std::intptr_t platform::openScratch(const char*)
+bool replaceable(const char* fileName)
 {
-    const int fd = ::_open(scratchName, _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY, _S_IREAD | _S_IWRITE);
-    return fd < 0 ? -1 : fd;
+    // A stale scratch file of any kind is removed as a name; a directory cannot be.
+    if (found(scratchWide).directory || !lockable()) {
+        return false;
+    }
+    const std::wstring name = wide(fileName);
+    const Found data = found(name.c_str());
+    return !data.exists || (data.regular && !data.readOnly && data.links == 1 && writable(name.c_str()));
+}
+
+bool appendable(const char* fileName)
+{
+    if (!lockable()) {
+        return false;
+    }
+    const std::wstring name = wide(fileName);
+    const Found data = found(name.c_str());
+    // A link to a file is written through.
+    return !data.exists || (!data.directory && !data.readOnly && writable(name.c_str()));
+}
+
+bool append(const DirectoryLock& lock, const char* fileName, std::string_view line)
+{
+    if (!lock.held()) {
+        return false;
+    }
+    platform::watchScratch();
+    appending = 1;
+    const HANDLE handle = CreateFileW(wide(fileName).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                      OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        appending = 0;
+        return false;
+    }
+    const bool made = GetLastError() != ERROR_ALREADY_EXISTS;
+    LARGE_INTEGER size;
+    bool done = GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &size) != 0;
+    if (done && !appendAt(handle, size, line)) {
+        // Undone: the file as it was, on disk.
+        done = false;
+        if (SetFilePointerEx(handle, size, nullptr, FILE_BEGIN) != 0 && SetEndOfFile(handle) != 0) {
+            FlushFileBuffers(handle);
+        }
+    }
+    done = CloseHandle(handle) != 0 && done;
+    if (!done && made) {
+        DeleteFileW(wide(fileName).c_str());
+    }
+    appending = 0;
+    return done;
+}
+
+std::intptr_t platform::openScratch(const char* fileName)
+{
+    // A stale one goes as a name: a link is removed, not followed.
+    DeleteFileW(scratchWide);
+    // The data file's attributes that a new file may take (not read-only).
+    const DWORD kept =
+        FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD data = GetFileAttributesW(wide(fileName).c_str());
+    DWORD attributes = data == INVALID_FILE_ATTRIBUTES ? 0 : data & kept;
+    if (attributes == 0) {
+        attributes = FILE_ATTRIBUTE_NORMAL;
+    }
+    const HANDLE handle = CreateFileW(scratchWide, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
+                                      attributes | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    afterReturn = false;
+    return handle == INVALID_HANDLE_VALUE ? -1 : reinterpret_cast<std::intptr_t>(handle);
 }
 
 long long platform::writeSome(std::intptr_t handle, const char* data, std::size_t size)
 {
-    return ::_write(fdOf(handle), data, static_cast<unsigned>(size));
+    return writeAll(handleOf(handle), onDisk({data, size}, afterReturn)) ? static_cast<long long>(size) : -1;
 }
 
 bool platform::closeScratch(std::intptr_t handle)
 {
-    return ::_close(fdOf(handle)) == 0 && flushScratch();
+    const bool flushed = FlushFileBuffers(handleOf(handle)) != 0;
+    return CloseHandle(handleOf(handle)) != 0 && flushed;
 }
 
 void platform::watchScratch()
@@ -216,66 +432,6 @@ void platform::watchScratch()
 void platform::removeScratch()
 {
     DeleteFileW(scratchWide);
-}
-
-bool replaceable(const char*)
-{
-    std::error_code error;
-    const auto status = std::filesystem::status(scratchName, error);
-    return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
-}
-
-bool appendable(const char* fileName)
-{
-    std::error_code error;
-    const auto status = std::filesystem::status(fileName, error);
-    return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
-}
-
-namespace {
-
-// Writes a line end if the file's last line has none. False when the file
-// cannot take an append.
-bool endLastLine(const char* fileName)
-{
-    if (!std::filesystem::exists(std::filesystem::path(fileName))) {
-        return true;
-    }
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in.is_open()) {
-        return false;
-    }
-    in.seekg(0, std::ios::end);
-    const auto size = in.tellg();
-    if (size <= 0) {
-        return size == 0;
-    }
-    in.seekg(-1, std::ios::end);
-    char last = 0;
-    if (!in.get(last)) {
-        return false;
-    }
-    in.close();
-    if (last == '\n') {
-        return true;
-    }
-    std::ofstream out(fileName, std::ios::app);
-    out << '\n';
-    out.close();
-    return !out.fail();
-}
-
-} // namespace
-
-bool append(const DirectoryLock& lock, const char* fileName, std::string_view line)
-{
-    if (!lock.held() || !appendable(fileName) || !endLastLine(fileName)) {
-        return false;
-    }
-    std::ofstream out(fileName, std::ios::app);
-    out.write(line.data(), static_cast<std::streamsize>(line.size()));
-    out.close();
-    return !out.fail();
 }
 
 // Renames the finished scratch file over the data file, in one step.
