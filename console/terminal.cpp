@@ -17,6 +17,7 @@
 #include <clocale>
 #include <langinfo.h>
 #include <locale.h>
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 #endif
@@ -66,12 +67,22 @@ bool lineOpen = false;
 
 constexpr const char* colourSequence = "\033[0;30;47m";
 
-// Set while the colours are on and while the pause holds the keyboard in raw
-// mode; the signal handlers read them.
+// Set while the colours are on; the signal handlers read it.
 volatile std::sig_atomic_t coloured = 0;
-volatile std::sig_atomic_t rawInput = 0;
+
+// The keyboard's settings as found, read once when the program first takes
+// the terminal, and the program's own settings: two slots, so that the one
+// in force (ownSlot, -1 for none) is complete whenever a handler reads it.
+volatile std::sig_atomic_t inputTaken = 0;
 struct termios foundInput;
-struct termios rawKeys;
+struct termios ownInput[2];
+volatile std::sig_atomic_t ownSlot = -1;
+
+// A byte the pause read beyond its key, for the next read.
+int heldByte = -1;
+
+// How long the rest of a key's bytes may take after its first.
+constexpr int keyGapMs = 100;
 
 bool isTerminal(int fd)
 {
@@ -137,7 +148,7 @@ void writeText(const char* text)
 // The terminal as the program found it (async-signal-safe).
 void putBack()
 {
-    if (rawInput) {
+    if (inputTaken) {
         tcsetattr(0, TCSANOW, &foundInput);
     }
     if (coloured) {
@@ -145,11 +156,23 @@ void putBack()
     }
 }
 
-// The program's own settings of the terminal again (async-signal-safe).
+// Whether the program's process group is the terminal's foreground one.
+bool inForeground()
+{
+    const int fd = isTerminal(0) ? 0 : 1;
+    return tcgetpgrp(fd) == getpgrp();
+}
+
+// The program's own settings of the terminal again, unless it now runs in
+// the background (async-signal-safe).
 void takeAgain()
 {
-    if (rawInput) {
-        tcsetattr(0, TCSANOW, &rawKeys);
+    if (!inForeground()) {
+        return;
+    }
+    const int slot = ownSlot;
+    if (inputTaken && slot >= 0) {
+        tcsetattr(0, TCSANOW, &ownInput[slot]);
     }
     if (coloured) {
         writeRaw(colourSequence);
@@ -192,8 +215,18 @@ void endOnSignal(int sig)
     std::raise(sig);
 }
 
+// Whether a SIGCONT waits for its handler (held while a stop's runs).
+bool continuePending()
+{
+    sigset_t pending;
+    sigemptyset(&pending);
+    return sigpending(&pending) == 0 && sigismember(&pending, SIGCONT) == 1;
+}
+
 // SIGTSTP (Ctrl-Z), and SIGTTIN or SIGTTOU in the background: the terminal
-// as found, then the stop; SIGCONT takes the terminal again.
+// as found, then the stop; SIGCONT takes the terminal again. Where the
+// kernel discards the stop (an orphaned process group: the program is the
+// terminal's own command) the program goes on as before.
 void stopOnSignal(int sig)
 {
     const int savedErrno = errno;
@@ -202,6 +235,9 @@ void stopOnSignal(int sig)
     unblock(sig);
     std::raise(sig);
     setHandler(sig, stopOnSignal);
+    if (!continuePending()) {
+        takeAgain();
+    }
     errno = savedErrno;
 }
 
@@ -239,11 +275,144 @@ void installHandlers()
     setHandler(SIGCONT, resumeOnSignal);
 }
 
-// One key; a key that sends several bytes arrives in one read.
+// Reads the keyboard's settings as found, once; false where standard input
+// is not a terminal.
+bool readFoundInput()
+{
+    static int found = -1;
+    if (found < 0) {
+        found = isTerminal(0) && tcgetattr(0, &foundInput) == 0 ? 1 : 0;
+        if (found == 1) {
+            installHandlers();
+            inputTaken = 1;
+        }
+    }
+    return found == 1;
+}
+
+bool sameKeyboard(const struct termios& a, const struct termios& b)
+{
+    return a.c_iflag == b.c_iflag && a.c_lflag == b.c_lflag;
+}
+
+// The program's settings of the keyboard: lines, erased by whole UTF-8
+// characters where typed text converts, or (oneKey) each key at once,
+// unechoed. The terminal's own settings where they are those.
+void setInput(bool oneKey)
+{
+    if (!readFoundInput()) {
+        return;
+    }
+    struct termios wanted = foundInput;
+    if (convertsUtf8(0)) {
+        wanted.c_iflag |= IUTF8;
+    }
+    if (oneKey) {
+        wanted.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        wanted.c_cc[VMIN] = 1;
+        wanted.c_cc[VTIME] = 0;
+    }
+    const int inForce = ownSlot;
+    if (inForce >= 0 && sameKeyboard(wanted, ownInput[inForce])) {
+        return;
+    }
+    if (sameKeyboard(wanted, foundInput)) {
+        if (ownSlot >= 0) {
+            // Cleared first, so that a stop from here on leaves it as found.
+            ownSlot = -1;
+            tcsetattr(0, TCSANOW, &foundInput);
+        }
+        return;
+    }
+    const int slot = inForce == 0 ? 1 : 0;
+    ownInput[slot] = wanted;
+    ownSlot = slot;
+    tcsetattr(0, TCSANOW, &ownInput[slot]);
+}
+
+// One byte of standard input; false at its end or on an error.
+bool readByte(unsigned char& byte)
+{
+    while (true) {
+        const auto got = ::read(0, &byte, 1);
+        if (got == 1) {
+            return true;
+        }
+        if (got == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+}
+
+// The next byte of a key, if it comes within the gap between a key's bytes.
+bool nextByteOfKey(unsigned char& byte)
+{
+    struct pollfd input {};
+    input.fd = 0;
+    input.events = POLLIN;
+    int ready = 0;
+    while ((ready = poll(&input, 1, keyGapMs)) < 0 && errno == EINTR) {
+    }
+    return ready > 0 && readByte(byte);
+}
+
+// The rest of the character that `lead` begins: the continuation bytes of
+// its UTF-8 form where typed text is UTF-8. A byte that does not continue it
+// is kept for the next read.
+void readRestOfCharacter(unsigned char lead)
+{
+    if (!convertsUtf8(0)) {
+        return;
+    }
+    unsigned char byte = 0;
+    for (std::size_t left = encoding::sequenceLength(lead) - 1; left > 0 && nextByteOfKey(byte); --left) {
+        if (!encoding::isContinuation(byte)) {
+            heldByte = byte;
+            return;
+        }
+    }
+}
+
+// The rest of a key that begins with Escape: a control sequence (ESC [ up to
+// its final byte, ESC O and one byte), a character typed with Alt, or
+// nothing (Escape alone).
+void readRestOfEscape()
+{
+    unsigned char byte = 0;
+    if (!nextByteOfKey(byte)) {
+        return;
+    }
+    if (byte == 'O') {
+        nextByteOfKey(byte);
+        return;
+    }
+    if (byte != '[') {
+        readRestOfCharacter(byte);
+        return;
+    }
+    // The Linux console's function keys: ESC [ [ and one letter.
+    if (nextByteOfKey(byte) && byte == '[') {
+        nextByteOfKey(byte);
+        return;
+    }
+    for (int count = 0; count < 32 && (byte < 0x40 || byte > 0x7E); ++count) {
+        if (!nextByteOfKey(byte)) {
+            return;
+        }
+    }
+}
+
+// One key, all its bytes and nothing after them.
 void readKey()
 {
-    char key[16];
-    while (::read(0, key, sizeof key) < 0 && errno == EINTR) {
+    unsigned char byte = 0;
+    if (!readByte(byte)) {
+        return;
+    }
+    if (byte == 0x1B) {
+        readRestOfEscape();
+    } else {
+        readRestOfCharacter(byte);
     }
 }
 #endif
@@ -318,6 +487,11 @@ void pause()
     std::system("pause");
 }
 
+long readTyped(char* buffer, std::size_t size)
+{
+    return _read(0, buffer, static_cast<unsigned>(size));
+}
+
 void finish() {}
 
 #else
@@ -348,28 +522,36 @@ void greyWindow()
 void pause()
 {
     writeText("Presione una tecla para continuar . . . ");
-    if (isTerminal(0) && tcgetattr(0, &foundInput) == 0) {
-        installHandlers();
-        rawKeys = foundInput;
-        rawKeys.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-        rawKeys.c_cc[VMIN] = 1;
-        rawKeys.c_cc[VTIME] = 0;
-        rawInput = 1;
-        if (tcsetattr(0, TCSANOW, &rawKeys) == 0) {
-            readKey();
-        }
-        // Cleared first, so that a stop from here on leaves it as found.
-        rawInput = 0;
-        tcsetattr(0, TCSANOW, &foundInput);
+    if (readFoundInput()) {
+        setInput(true);
+        readKey();
+        setInput(false);
     }
     writeText("\n");
+}
+
+long readTyped(char* buffer, std::size_t size)
+{
+    if (heldByte >= 0 && size > 0) {
+        buffer[0] = static_cast<char>(heldByte);
+        heldByte = -1;
+        return 1;
+    }
+    setInput(false);
+    while (true) {
+        const auto got = ::read(0, buffer, size);
+        if (got >= 0 || errno != EINTR) {
+            return static_cast<long>(got);
+        }
+    }
 }
 
 void finish()
 {
     putBack();
     coloured = 0;
-    rawInput = 0;
+    ownSlot = -1;
+    inputTaken = 0;
     if (!lineOpen) {
         return;
     }
