@@ -78,8 +78,10 @@ struct termios foundInput;
 struct termios ownInput[2];
 volatile std::sig_atomic_t ownSlot = -1;
 
-// A byte the pause read beyond its key, for the next read.
-int heldByte = -1;
+// What was typed after the pause's key while the keyboard was unechoed,
+// for the next read, which shows it as the terminal's echo would have.
+char heldInput[256];
+std::size_t heldCount = 0;
 
 // How long the rest of a key's bytes may take after its first.
 constexpr int keyGapMs = 100;
@@ -292,7 +294,8 @@ bool readFoundInput()
 
 bool sameKeyboard(const struct termios& a, const struct termios& b)
 {
-    return a.c_iflag == b.c_iflag && a.c_lflag == b.c_lflag;
+    return a.c_iflag == b.c_iflag && a.c_lflag == b.c_lflag && a.c_cc[VMIN] == b.c_cc[VMIN] &&
+           a.c_cc[VTIME] == b.c_cc[VTIME];
 }
 
 // The program's settings of the keyboard: lines, erased by whole UTF-8
@@ -344,30 +347,52 @@ bool readByte(unsigned char& byte)
     }
 }
 
-// The next byte of a key, if it comes within the gap between a key's bytes.
-bool nextByteOfKey(unsigned char& byte)
+// Whether a typed byte waits, or comes within `ms` milliseconds.
+bool typedWithin(int ms)
 {
     struct pollfd input {};
     input.fd = 0;
     input.events = POLLIN;
     int ready = 0;
-    while ((ready = poll(&input, 1, keyGapMs)) < 0 && errno == EINTR) {
+    while ((ready = poll(&input, 1, ms)) < 0 && errno == EINTR) {
     }
-    return ready > 0 && readByte(byte);
+    return ready > 0;
+}
+
+// The next typed byte, the held ones first; from the keyboard only if it
+// comes within `ms` milliseconds (-1: however long it takes).
+bool nextTyped(unsigned char& byte, int ms)
+{
+    if (heldCount > 0) {
+        byte = static_cast<unsigned char>(heldInput[0]);
+        --heldCount;
+        std::memmove(heldInput, heldInput + 1, heldCount);
+        return true;
+    }
+    return (ms < 0 || typedWithin(ms)) && readByte(byte);
+}
+
+// Puts back a byte that nextTyped gave (held bytes are taken first, so
+// there is room for it).
+void putBackTyped(unsigned char byte)
+{
+    std::memmove(heldInput + 1, heldInput, heldCount);
+    heldInput[0] = static_cast<char>(byte);
+    ++heldCount;
 }
 
 // The rest of the character that `lead` begins: the continuation bytes of
 // its UTF-8 form where typed text is UTF-8. A byte that does not continue it
-// is kept for the next read.
+// is left for the next read.
 void readRestOfCharacter(unsigned char lead)
 {
     if (!convertsUtf8(0)) {
         return;
     }
     unsigned char byte = 0;
-    for (std::size_t left = encoding::sequenceLength(lead) - 1; left > 0 && nextByteOfKey(byte); --left) {
+    for (std::size_t left = encoding::sequenceLength(lead) - 1; left > 0 && nextTyped(byte, keyGapMs); --left) {
         if (!encoding::isContinuation(byte)) {
-            heldByte = byte;
+            putBackTyped(byte);
             return;
         }
     }
@@ -379,11 +404,11 @@ void readRestOfCharacter(unsigned char lead)
 void readRestOfEscape()
 {
     unsigned char byte = 0;
-    if (!nextByteOfKey(byte)) {
+    if (!nextTyped(byte, keyGapMs)) {
         return;
     }
     if (byte == 'O') {
-        nextByteOfKey(byte);
+        nextTyped(byte, keyGapMs);
         return;
     }
     if (byte != '[') {
@@ -391,12 +416,12 @@ void readRestOfEscape()
         return;
     }
     // The Linux console's function keys: ESC [ [ and one letter.
-    if (nextByteOfKey(byte) && byte == '[') {
-        nextByteOfKey(byte);
+    if (nextTyped(byte, keyGapMs) && byte == '[') {
+        nextTyped(byte, keyGapMs);
         return;
     }
     for (int count = 0; count < 32 && (byte < 0x40 || byte > 0x7E); ++count) {
-        if (!nextByteOfKey(byte)) {
+        if (!nextTyped(byte, keyGapMs)) {
             return;
         }
     }
@@ -406,7 +431,7 @@ void readRestOfEscape()
 void readKey()
 {
     unsigned char byte = 0;
-    if (!readByte(byte)) {
+    if (!nextTyped(byte, -1)) {
         return;
     }
     if (byte == 0x1B) {
@@ -414,6 +439,34 @@ void readKey()
     } else {
         readRestOfCharacter(byte);
     }
+}
+
+// Keeps what is already typed after the key, before the keyboard is back to
+// lines (the terminal would pass it on unechoed).
+void holdTypedAhead()
+{
+    unsigned char byte = 0;
+    while (heldCount < sizeof heldInput && typedWithin(0) && readByte(byte)) {
+        heldInput[heldCount++] = static_cast<char>(byte);
+    }
+}
+
+// Up to one line of what the pause kept, echoed where the terminal echoes.
+long takeHeld(char* buffer, std::size_t size)
+{
+    std::size_t count = 0;
+    while (count < heldCount && count < size && (count == 0 || buffer[count - 1] != '\n')) {
+        buffer[count] = heldInput[count];
+        ++count;
+    }
+    heldCount -= count;
+    std::memmove(heldInput, heldInput + count, heldCount);
+    const int shown = isTerminal(1) ? 1 : 2;
+    if ((foundInput.c_lflag & ECHO) != 0 && isTerminal(shown)) {
+        const auto ignored = ::write(shown, buffer, count);
+        (void)ignored;
+    }
+    return static_cast<long>(count);
 }
 #endif
 
@@ -525,6 +578,7 @@ void pause()
     if (readFoundInput()) {
         setInput(true);
         readKey();
+        holdTypedAhead();
         setInput(false);
     }
     writeText("\n");
@@ -532,10 +586,8 @@ void pause()
 
 long readTyped(char* buffer, std::size_t size)
 {
-    if (heldByte >= 0 && size > 0) {
-        buffer[0] = static_cast<char>(heldByte);
-        heldByte = -1;
-        return 1;
+    if (heldCount > 0 && size > 0) {
+        return takeHeld(buffer, size);
     }
     setInput(false);
     while (true) {

@@ -84,6 +84,17 @@ class Tmux:
             time.sleep(0.05)
         raise AssertionError(f"'{text}' never showed; the screen was:\n{screen}")
 
+    def wait_for_pattern(self, pattern, what, timeout=5):
+        """The screen once the regular expression `pattern` matches a line."""
+        deadline = time.time() + timeout
+        while True:
+            screen = self.screen()
+            if re.search(pattern, screen, re.M):
+                return screen
+            if time.time() > deadline:
+                raise AssertionError(f"{what}; the screen was:\n{screen}")
+            time.sleep(0.05)
+
     def type(self, text):
         self.run("send-keys", "-t", "t", "-l", text)
 
@@ -281,7 +292,13 @@ def case_pause_key(bin_dir):
                 screen = tmux.wait_for("no se encuentra en el archivo", timeout=5)
                 if "El asesor de código: 1000 no se encuentra" not in screen or "Error" in screen:
                     raise AssertionError(f"after {key} at the pause the code was not 1000:\n{screen}")
-                tmux.enter("S" if cycle < 2 else "N")
+                if not re.search(r"verificar: 1000\s*$", screen, re.M):
+                    raise AssertionError(f"the code typed at the pause is not shown at its question:\n{screen}")
+                # the keyboard is back to lines, echoed
+                tmux.wait_for("S o N", since="no se encuentra")
+                tmux.type("S" if cycle < 2 else "N")
+                tmux.wait_for_pattern(r"S o N\s+[SN]\s*$", "the answer after the pause is not echoed")
+                tmux.key("Enter")
             end_at_pause(tmux, os.path.join(work, "status"))
         finally:
             tmux.close()
