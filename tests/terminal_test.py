@@ -34,8 +34,9 @@ Cases:
                   dumb, empty or unset, a clear but no colours under
                   NO_COLOR; colours are reset at the end
   line_end        in a pseudo-terminal: the exit option's text and the final
-                  pause end with exactly one line end; through pipes the
-                  bytes stay as the program writes them
+                  pause end with exactly one line end, an exit option
+                  without a text adds none to the answer's; through pipes
+                  the bytes stay as the program writes them
 
 Usage: terminal_test.py CASE BIN_DIR
 """
@@ -228,7 +229,7 @@ def case_no_iutf8(bin_dir):
     in_parallel(
         # environment, keys typed for the name, the name stored
         (add_student, program, "LANG=C.UTF-8", "stty -iutf8;", ("Peñ", "BSpace", "na"), b"Pena"),
-        (add_student, program, "LC_ALL=C", "stty -iutf8;", ("Pe€", "BSpace", "a"), b"Pea"),
+        (add_student, program, "LC_ALL=C", "stty -iutf8;", ("Pe€", "BSpace", "BSpace", "a"), b"Pa"),
     )
 
 
@@ -531,12 +532,12 @@ class Pty:
         return self.proc.wait(timeout=timeout)
 
 
-def at_pty(program, env, answers, key=None):
-    """Everything the program shows at a pseudo-terminal for `answers` typed,
-    then `key` at the final pause."""
+def at_pty(program, env, answers, key=None, ready=b"opci"):
+    """Everything the program shows at a pseudo-terminal for `answers` typed
+    once `ready` shows, then `key` at the final pause."""
     with tempfile.TemporaryDirectory() as work:
         pty = Pty(program, env, work)
-        pty.wait_for(b"opci")
+        pty.wait_for(ready)
         pty.send(answers)
         if key is not None:
             pty.wait_for(b"continuar . . . ")
@@ -575,21 +576,24 @@ def case_escapes(bin_dir):
 
 
 def case_line_end(bin_dir):
-    program = os.path.join(bin_dir, "student_file")
     env = plain_env(LANG="C.UTF-8")
     cases = [
-        # answers, key at the pause, last text
-        (b"6\n", None, b"pronto"),
-        (b"9 N\n", b"x", b"continuar . . . "),
+        # program, answers once the last text shows, key at the pause, last
+        # text, what the terminal gets after it (its echo of the answers)
+        ("student_file", b"6\n", None, b"opci", b"pronto", b"\r\n"),
+        ("student_file", b"9 N\n", b"x", b"opci", b"continuar . . . ", b"\r\n"),
+        # an exit option without a text: the echoed line end is the last
+        ("finance_menu", b"6\n", None, b"procesar:\t", b"procesar:\t", b"6\r\n"),
     ]
-    for answers, key, last in cases:
-        out = at_pty(program, env, answers, key)
+    for name, answers, key, ready, last, after in cases:
+        program = os.path.join(bin_dir, name)
+        out = at_pty(program, env, answers, key, ready)
         rest = ESCAPE.sub(b"", out[out.rindex(last) + len(last):])
-        if rest != b"\r\n":
-            raise AssertionError(f"after {last!r} the terminal got {rest!r}, not one line end")
+        if rest != after:
+            raise AssertionError(f"{name}: after {last!r} the terminal got {rest!r}, not {after!r}")
         out = piped(program, env, answers)
         if not out.endswith(last + (b"\n" if key else b"")):
-            raise AssertionError(f"through a pipe the output ends {out[-40:]!r}")
+            raise AssertionError(f"{name}: through a pipe the output ends {out[-40:]!r}")
 
 
 def main():
