@@ -349,6 +349,65 @@ std::string readWord()
     return word;
 }
 
+std::string rule(int count, const char* lead)
+{
+    return lead + std::string(static_cast<std::size_t>(count), '-');
+}
+
+void printRule(int count)
+{
+    std::cout << rule(count);
+}
+
+void printTitle(const char* title, int hyphens)
+{
+    std::cout << title;
+    printRule(hyphens);
+}
+
+void printTitleAndWait(const char* title, int hyphens, unsigned ms)
+{
+    printTitle(title, hyphens);
+    std::cout << "\n";
+    waitMs(ms);
+}
+
+void lineEnds(int count)
+{
+    for (int k = 0; k < count; ++k) {
+        std::cout << std::endl;
+    }
+}
+
+void pauseAfterLineEnds(int count)
+{
+    lineEnds(count);
+    std::cout << "\t";
+    pauseForKey();
+}
+
+std::string readText(const char* prompt)
+{
+    std::cout << prompt;
+    return readWord();
+}
+
+bool isGenderLetter(const std::string& word)
+{
+    return word == "f" || word == "F" || word == "m" || word == "M";
+}
+
+std::string readGender()
+{
+    return readValidatedText("\n\tIngrese el género F o M: ", isGenderLetter, "\n\tError. Ingrese el género F o M: ");
+}
+
+int readInRange(const char* prompt, int low, int high, const char* error)
+{
+    return readValidated<int>(
+        prompt, [low, high](int value) { return value >= low && value <= high; }, error, 0);
+}
+
 void atSignalEnd(void (*cleanup)())
 {
     terminal::atSignal(cleanup);

@@ -17,14 +17,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         auto* saved = std::cin.rdbuf(source.rdbuf());
         std::cin.clear();
         if (kind == 0) {
-            readPhrases(items, 5, phrasePrompt);
+            string_frame::readPhrases(items, 5, string_frame::phrasePrompt);
             for (const auto& phrase : items) {
                 if (phrase.find('.') != std::string::npos) {
                     std::abort();
                 }
             }
         } else {
-            readWords(items, 5);
+            string_frame::readWords(items, 5);
         }
         std::cin.rdbuf(saved);
         std::cin.clear();

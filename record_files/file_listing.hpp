@@ -1,6 +1,7 @@
-// The processing cycle and the file listing of the record-file programs
-// without a menu (report_writer, advisor_check, property_viewer,
-// register_viewer).
+// What the record-file programs share beside the menu managers' frame: the
+// go-again question, the processing cycle of the programs without a menu
+// (report_writer, advisor_check, property_viewer, register_viewer) and the
+// listing of a file's records.
 #pragma once
 
 #include "console.hpp"
@@ -23,10 +24,24 @@ inline int runCycle(void (*pass)(), const char* closing)
     return 0;
 }
 
-// Opens `fileName` (a second try if the first fails), prints `header`, then
-// one row per record, `rowWait` ms after each, until a record does not read
-// completely or the file ends; then `closing`. The file is closed on return.
-// `readRecord(in)` reads one record; `showRow()` prints the one just read.
+// Prints `header`, then one row per record of `in`, `rowWait` ms after
+// each, until a record does not read completely or the file ends; then
+// `closing`. `readRecord(in)` reads one record; `showRow()` prints the one
+// just read.
+template <class Read, class Show>
+void listRecords(std::istream& in, const char* header, Read readRecord, Show showRow, unsigned rowWait,
+                 const char* closing)
+{
+    std::cout << header;
+    while (readRecord(in)) {
+        showRow();
+        waitMs(rowWait);
+    }
+    std::cout << closing;
+}
+
+// The same for the file `fileName`, opened with a second try if the first
+// fails, and closed on return.
 template <class Read, class Show>
 void listRecords(const char* fileName, const char* header, Read readRecord, Show showRow, unsigned rowWait,
                  const char* closing)
@@ -35,12 +50,7 @@ void listRecords(const char* fileName, const char* header, Read readRecord, Show
     if (!in.is_open()) {
         in.open(fileName);
     }
-    std::cout << header;
-    while (readRecord(in)) {
-        showRow();
-        waitMs(rowWait);
-    }
-    std::cout << closing;
+    listRecords(in, header, readRecord, showRow, rowWait, closing);
 }
 
 } // namespace file_listing

@@ -5,6 +5,8 @@
 #pragma once
 
 #include "console.hpp"
+#include "data_file.hpp"
+#include "file_listing.hpp"
 
 #include <climits>
 #include <cstdint>
@@ -17,16 +19,6 @@
 namespace record_frame {
 
 enum class Operation { List, Search, Modify, Delete, Add };
-
-namespace detail {
-inline Operation running = Operation::List;
-}
-
-// The operation that is running (some show blocks differ in search).
-inline Operation currentOperation()
-{
-    return detail::running;
-}
 
 // One manager's record and literals. The record itself is the manager's
 // current-record buffer (its globals); these functions read, write and show
@@ -50,7 +42,7 @@ struct RecordFile {
     bool (*readRecord)(std::istream&);  // one record into the buffer; false when incomplete
     void (*writeRecord)(std::ostream&); // the buffer as one record line
     Key (*currentKey)();
-    void (*showBlock)();
+    void (*showBlock)(Operation);     // the block of the running operation (some differ in search)
     void (*listRow)();                // the buffer as one row on standard error
     void (*askNewRecord)(const Key&); // add: asks the fields after the key; fills the buffer with all
     void (*askChanges)();             // modify: asks the new values into the buffer
@@ -59,7 +51,6 @@ struct RecordFile {
 // The texts shared by the six managers.
 inline constexpr const char* invalidOption = "\n\tOpción no válida";
 inline constexpr const char* farewell = "\n\tProceso terminado, hasta pronto";
-inline constexpr const char* repeatQuestion = "\n\tDesea procesar nuevamente: S o N\t";
 inline constexpr const char* deletedText = "\n\tEl registro se eliminó correctamente";
 
 // The name of the data file without ".txt", as the texts use it.
@@ -69,66 +60,13 @@ std::string shortName(const char* fileName);
 // record that does not read completely.
 enum class Scan { Record, End, Broken };
 
-// The identity and state of a data file when it was opened: a file that
-// another program rewrote or appended to since has another stamp.
-struct FileStamp {
-    bool exists = false;
-    std::uint64_t device = 0;
-    std::uint64_t inode = 0;
-    std::uint64_t size = 0;
-    long long changed = 0;       // last change of the data, ns
-    long long statusChanged = 0; // last change of the file's status, ns
-    bool operator==(const FileStamp&) const = default;
-};
+using data_file::Stamp;
 
-// The exclusive right to rewrite or append to data files in the working
-// directory, held only while the file is written, never during a question.
-class DirectoryLock {
-public:
-    DirectoryLock();
-    ~DirectoryLock();
-    DirectoryLock(const DirectoryLock&) = delete;
-    DirectoryLock& operator=(const DirectoryLock&) = delete;
-
-private:
-#ifdef _WIN32
-    void* mutex_ = nullptr;
-#else
-    int fd_ = -1;
-#endif
-};
-
-// The scratch copy of a rewrite, "tempo.txt", made under the lock. The data
-// file is only ever replaced whole, by renaming the finished copy over it;
-// a copy not renamed is removed, also when a signal ends the program.
-class Rewrite {
-public:
-    explicit Rewrite(const char* fileName);
-    ~Rewrite();
-    Rewrite(const Rewrite&) = delete;
-    Rewrite& operator=(const Rewrite&) = delete;
-
-    bool ready() const { return tempo_.is_open(); }
-    std::ostream& out() { return tempo_; }
-    // Closes, syncs and renames "tempo.txt" over the data file. False when
-    // any step failed; the data file is then as it was.
-    bool commit();
-
-private:
-    const char* fileName_;
-    std::ofstream tempo_;
-    bool committed_ = false;
-};
-
-// False when "tempo.txt" cannot be made in the working directory (the name
-// is taken by something else than a file, or the directory is read-only).
-bool scratchUsable();
-
-// A data file read in large blocks. It keeps the text of the record being
-// read, so a rewrite can compare a record with its line and copy a line that
-// needs no change as it stands. A file that does not exist reads as empty; a
-// file that cannot be opened or read (a directory in its place, a read
-// error) ends where reading failed, and failed() tells so.
+// A data file read as a stream of records. It keeps the text of the record
+// being read, so a rewrite can compare a record with its line and copy a
+// line that needs no change as it stands. A file that does not exist reads
+// as empty; a file that cannot be opened or read (a directory in its place,
+// a read error) ends where reading failed, and failed() tells so.
 class RecordSource : public std::streambuf {
 public:
     explicit RecordSource(const char* fileName);
@@ -146,25 +84,18 @@ public:
     std::string_view recordLine();
     // Reads `count` characters that recordLine() has shown.
     void skip(std::size_t count);
-    void close();
-    bool failed() const { return failed_; }
-    const FileStamp& stamp() const { return stamp_; }
+    void close() { file_.close(); }
+    bool failed() const { return file_.failed(); }
+    const Stamp& stamp() const { return file_.stamp(); }
 
 protected:
     int_type underflow() override;
 
 private:
-    bool open(const char* fileName);
-#ifdef _WIN32
-    // Reads the whole file into the buffer and closes it; its size.
-    std::size_t readWhole();
-#endif
     // Keeps the record's text and reads a block after it; false at the end.
     bool refill();
 
-    int fd_ = -1;
-    bool failed_ = false;
-    FileStamp stamp_;
+    data_file::Reader file_;
     std::vector<char> buffer_;
     std::size_t start_ = 0; // where the record begins in buffer_
 };
@@ -192,9 +123,6 @@ void reportFailedRewrite(const char* fileName);
 void reportChangedFile(const char* fileName);
 // The not-found text and its wait.
 void reportNotFound(const char* before, const std::string& key, const char* after);
-// Writes a line end if the file's last line has none. False when the file
-// cannot take an append.
-bool endLastLine(const char* fileName);
 
 template <class Key>
 Scan nextRecord(const RecordFile<Key>& file, std::istream& in)
@@ -234,7 +162,7 @@ std::string recordLineOf(const RecordFile<Key>& file)
 // writeRecord makes of it, key first, so a rewrite may copy it as it stands,
 // and `stamp` is the file that was read.
 template <class Key>
-bool readsCompletely(const RecordFile<Key>& file, std::vector<bool>& copies, FileStamp& stamp)
+bool readsCompletely(const RecordFile<Key>& file, std::vector<bool>& copies, Stamp& stamp)
 {
     copies.clear();
     RecordSource source(file.fileName);
@@ -290,8 +218,7 @@ void notFound(const RecordFile<Key>& file, const Key& cod)
     reportNotFound(file.notFoundBefore, keyText(cod), file.notFoundAfter);
 }
 
-template <class Key>
-void opening(const char* titles)
+inline void opening(const char* titles)
 {
     clearScreen();
     setColours();
@@ -301,31 +228,30 @@ void opening(const char* titles)
 template <class Key>
 void listRecords(const RecordFile<Key>& file)
 {
-    detail::running = Operation::List;
-    opening<Key>(file.listOpening);
+    opening(file.listOpening);
     RecordSource source(file.fileName);
     std::istream in(&source);
-    std::cout << file.listHeader;
-    while (nextRecord(file, in) == Scan::Record) {
-        file.listRow();
-        std::cerr << std::endl;
-        waitMs(400);
-    }
-    std::cout << file.listClosing;
+    file_listing::listRecords(
+        in, file.listHeader, [&file](std::istream& from) { return nextRecord(file, from) == Scan::Record; },
+        [&file] {
+            file.listRow();
+            std::cerr << std::endl;
+        },
+        400, file.listClosing);
     source.close();
     std::cout << std::endl;
 }
 
 // Reads records until one has the key; shows it. True when found.
 template <class Key>
-bool findAndShow(const RecordFile<Key>& file, const Key& cod, const char* beforeBlock)
+bool findAndShow(const RecordFile<Key>& file, Operation operation, const Key& cod, const char* beforeBlock)
 {
     RecordSource source(file.fileName);
     std::istream in(&source);
     while (source.toRecord() && file.readRecord(in)) {
         if (file.currentKey() == cod) {
             std::cout << beforeBlock;
-            file.showBlock();
+            file.showBlock(operation);
             return true;
         }
     }
@@ -335,10 +261,9 @@ bool findAndShow(const RecordFile<Key>& file, const Key& cod, const char* before
 template <class Key>
 void searchRecord(const RecordFile<Key>& file)
 {
-    detail::running = Operation::Search;
-    opening<Key>(file.searchOpening);
+    opening(file.searchOpening);
     const Key cod = file.readKey(Operation::Search);
-    if (!findAndShow(file, cod, "")) {
+    if (!findAndShow(file, Operation::Search, cod, "")) {
         notFound(file, cod);
     }
 }
@@ -346,16 +271,15 @@ void searchRecord(const RecordFile<Key>& file)
 template <class Key>
 void addRecord(const RecordFile<Key>& file)
 {
-    detail::running = Operation::Add;
-    opening<Key>(file.addOpening);
+    opening(file.addOpening);
     const Key cod = file.readKey(Operation::Add);
-    if (findAndShow(file, cod, file.duplicateText)) {
+    if (findAndShow(file, Operation::Add, cod, file.duplicateText)) {
         return;
     }
     notFound(file, cod);
     file.askNewRecord(cod);
-    DirectoryLock lock;
-    const bool ended = endLastLine(file.fileName);
+    const data_file::DirectoryLock lock;
+    const bool ended = data_file::endLastLine(file.fileName);
     std::ofstream out(file.fileName, std::ios::app);
     if (ended && out.is_open()) {
         file.writeRecord(out);
@@ -380,8 +304,8 @@ struct Answer {
 // stays. `copies` is dropped when the file is not the one `read` describes.
 // False when a record did not read completely or the file could not be read.
 template <class Key, class Change>
-bool answerRecords(const RecordFile<Key>& file, const Key& cod, std::vector<bool>& copies, const FileStamp& read,
-                   FileStamp& asked, Change change, std::vector<Answer>& answers)
+bool answerRecords(const RecordFile<Key>& file, const Key& cod, std::vector<bool>& copies, const Stamp& read,
+                   Stamp& asked, Change change, std::vector<Answer>& answers)
 {
     RecordSource source(file.fileName);
     asked = source.stamp();
@@ -413,11 +337,12 @@ enum class Replaced { Done, Broken, Changed, Failed };
 // it, the answers are still applied if the records with the key are the
 // very ones answered, in the same order; otherwise nothing is changed.
 template <class Key>
-Replaced replaceRecords(const RecordFile<Key>& file, const Key& cod, std::vector<bool>& copies, const FileStamp& asked,
+Replaced replaceRecords(const RecordFile<Key>& file, const Key& cod, std::vector<bool>& copies, const Stamp& asked,
                         const std::vector<Answer>& answers)
 {
-    DirectoryLock lock;
-    Rewrite rewrite(file.fileName);
+    const data_file::DirectoryLock lock;
+    data_file::Replacement rewrite(file.fileName);
+    std::ostream out(rewrite.out());
     if (!rewrite.ready()) {
         return Replaced::Failed;
     }
@@ -429,12 +354,10 @@ Replaced replaceRecords(const RecordFile<Key>& file, const Key& cod, std::vector
     bool changed = false;
     const bool whole = walkRecords(
         file, source, copies, keyText(cod),
-        [&rewrite](std::string_view line) {
-            rewrite.out().write(line.data(), static_cast<std::streamsize>(line.size()));
-        },
+        [&out](std::string_view line) { out.write(line.data(), static_cast<std::streamsize>(line.size())); },
         [&] {
             if (!(file.currentKey() == cod)) {
-                file.writeRecord(rewrite.out());
+                file.writeRecord(out);
                 return true;
             }
             if (next == answers.size() || recordLineOf(file) != answers[next].before) {
@@ -442,7 +365,7 @@ Replaced replaceRecords(const RecordFile<Key>& file, const Key& cod, std::vector
                 return false;
             }
             if (answers[next].stays) {
-                rewrite.out() << answers[next].after;
+                out << answers[next].after;
             }
             ++next;
             return true;
@@ -454,7 +377,7 @@ Replaced replaceRecords(const RecordFile<Key>& file, const Key& cod, std::vector
     if (!whole) {
         return Replaced::Broken;
     }
-    return rewrite.commit() ? Replaced::Done : Replaced::Failed;
+    return out && rewrite.commit() ? Replaced::Done : Replaced::Failed;
 }
 
 // Delete and modify: the whole file is read and checked first; the key is
@@ -463,20 +386,19 @@ Replaced replaceRecords(const RecordFile<Key>& file, const Key& cod, std::vector
 template <class Key, class Change>
 void rewriteRecords(const RecordFile<Key>& file, Operation operation, const char* titles, Change change)
 {
-    detail::running = operation;
-    opening<Key>(titles);
+    opening(titles);
     std::vector<bool> copies;
-    FileStamp read;
+    Stamp read;
     if (!readsCompletely(file, copies, read)) {
         reportBrokenFile(file.fileName);
         return;
     }
-    if (!scratchUsable()) {
+    if (!data_file::scratchUsable()) {
         reportFailedRewrite(file.fileName);
         return;
     }
     const Key cod = file.readKey(operation);
-    FileStamp asked;
+    Stamp asked;
     std::vector<Answer> answers;
     const bool whole = answerRecords(file, cod, copies, read, asked, change, answers);
     if (answers.empty()) {
@@ -494,7 +416,7 @@ template <class Key>
 void deleteRecord(const RecordFile<Key>& file)
 {
     rewriteRecords(file, Operation::Delete, file.deleteOpening, [&file] {
-        file.showBlock();
+        file.showBlock(Operation::Delete);
         std::cout << deletedText;
         return false;
     });
@@ -504,7 +426,7 @@ template <class Key>
 void modifyRecord(const RecordFile<Key>& file)
 {
     rewriteRecords(file, Operation::Modify, file.modifyOpening, [&file] {
-        file.showBlock();
+        file.showBlock(Operation::Modify);
         file.askChanges();
         return true;
     });
@@ -545,56 +467,6 @@ void showField(const char* label, const T& value, unsigned wait = 200)
     }
 }
 
-// Answers of modify.
-
-// A word: "f" or "F" keeps `current`.
-std::string keptWord(const char* prompt, const std::string& current);
-
-// A number asked again while it breaks `rule` (which 0 passes); then a 0
-// takes `current`, untested.
-template <class T, class Rule>
-T keptAfterTest(const char* prompt, Rule rule, const char* error, T current)
-{
-    const T value = readValidated<T>(prompt, rule, error, 0);
-    return value == 0 ? current : value;
-}
-
-// A number whose first answer 0 takes `current` at once, untested. Any other
-// answer is tested; a 0 read after the error text stands for `current` and is
-// tested like a typed value. With `keepBroken`, a `current` that breaks the
-// rule is kept untested by that 0 instead (no answer could leave the loop).
-template <class Rule>
-int keptFirstZero(const char* prompt, Rule rule, const char* error, int current, bool keepBroken)
-{
-    std::cout << prompt;
-    int value = 0;
-    bool read = readNumber(value);
-    if (read && value == 0) {
-        return current;
-    }
-    while (!read || !rule(value)) {
-        std::cout << error;
-        read = readNumber(value);
-        if (read && value == 0) {
-            if (keepBroken && !rule(current)) {
-                return current;
-            }
-            value = current;
-        }
-    }
-    return value;
-}
-
-// A share limited to 0..room, where room is what the total and the shares
-// settled before it leave (wide, so kept values cannot overflow it).
-int keptShare(const char* prompt, const char* error, int current, long long room);
-
-// True when a wide result fits a stored 32-bit field.
-inline bool fitsInt(long long value)
-{
-    return value >= INT_MIN && value <= INT_MAX;
-}
-
 // The five operations of a manager, by option number.
 struct Operations {
     void (*list)();
@@ -628,7 +500,7 @@ int runManager(const RecordFile<Key>& file, const Operations& operations)
             return 0;
         default: std::cout << invalidOption; break;
         }
-        askRepeat(repeatQuestion, 0, 200, seguir);
+        askRepeat(file_listing::repeatQuestion, 0, 200, seguir);
     }
     std::cout << "\n\t";
     pauseForKey();

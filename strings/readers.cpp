@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+namespace string_frame {
+
 void readPhrase(std::string& phrase, const char* prompt, int number)
 {
     std::cin.ignore(1000, '\n');
@@ -25,3 +27,5 @@ void readWords(std::string items[], int count)
         items[i] = readWord();
     }
 }
+
+} // namespace string_frame

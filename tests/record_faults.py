@@ -19,6 +19,8 @@
   file: no "tempo.txt" left, the data file as before or as after.
 
 Usage: record_faults.py BIN_DIR [KILLS] [--launcher CMD] [--portable]
+                        [--part PART]... [--manager NAME]...
+       record_faults.py --list   (the parts, as ctest runs them side by side)
 (BIN_DIR: the managers' test builds, NAME_marks; with a launcher such as
 wine64, NAME_marks.exe, which write "\n" line ends as on Linux)
 """
@@ -34,42 +36,10 @@ import tempfile
 import threading
 import time
 
+from managers import MANAGERS, typed
+
 RECORDS = 10_000
 SEED = 20261221
-
-
-class Manager:
-    """One record file manager: its data file, a record line for a key, the
-    answers of a modify that changes only the key, and which keys it takes."""
-
-    def __init__(self, name, data_file, line, keep_answers, key, new_key, add_answers, added):
-        self.name, self.data_file, self.line = name, data_file, line
-        self.keep_answers, self.key, self.new_key = keep_answers, key, new_key
-        self.add_answers, self.added = add_answers, added
-
-    def file(self, keys):
-        return "".join(self.line(k) for k in keys).encode("cp1252")
-
-    def delete_input(self, key):
-        return f"4\n{key}\nN\n".encode()
-
-    def modify_input(self, key):
-        return f"3\n{key}\n{self.new_key}\n{self.keep_answers}\nN\n".encode()
-
-    def add_input(self, key):
-        return f"5\n{key}\n{self.add_answers}\nN\n".encode()
-
-    def added_line(self, key):
-        """The line that the add answers store for `key`."""
-        return f"{key} {self.added}\n"
-
-    def numeric(self):
-        return self.key is numeric_keys
-
-    def modified(self, key):
-        fields = self.line(key).split(" ")
-        fields[0] = str(self.new_key)
-        return " ".join(fields)
 
 
 def numeric_keys(i):
@@ -77,33 +47,12 @@ def numeric_keys(i):
     return 1001 + i % 8999
 
 
-MANAGERS = [
-    Manager("student_file", "estudiante.txt",
-            lambda k: f"{k} Nombre{k} Apellido{k} 20 Carrera 3 3.5 Aceptable\n", "f\nf\n0\nf\n0\n0",
-            numeric_keys, 5, "Ana\nPerez\n20\nSistemas\n3\n4.5",
-            "Ana Perez 20 Sistemas 3 4.5 Sobresaliente"),
-    Manager("dealer_file", "concesionario.txt",
-            lambda k: f"{k} Kia Hatchback 2021 Blanco 10000 30000000\n", "f\nf\n0\nf\n0\n0",
-            lambda i: f"K{i}", "NUEVA1", "Mazda\nSedan\n2020\nRojo\n1500\n30000000",
-            "Mazda Sedan 2020 Rojo 1500 30000000"),
-    Manager("investor_file", "invierte.txt",
-            lambda k: f"{k} Ana Cali 40 300 100 100 50 50\n", "f\nf\n0\n0\n0\n0\n0",
-            numeric_keys, 9999, "Ana\nCali\n30\n100\n50\n30\n20",
-            "Ana Cali 30 100 50 30 20 0"),
-    Manager("budget_file", "presupuesto.txt",
-            lambda k: f"{k} 500 300 200 450 470 -20\n", "0\n0\n0\n0", lambda i: f"P{i}", "NUEVO1",
-            "500\n300\n450\n470", "500 300 200 450 470 -20"),
-    Manager("production_file", "produce.txt",
-            lambda k: f"{k} Mesa 40 30 20 10\n", "f\n0\n0\n0", lambda i: f"M{i}", "NUEVO1",
-            "Mesa\n40\n30\n20", "Mesa 40 30 20 10"),
-    Manager("sales_file", "ventas.txt",
-            lambda k: f"{k} Lapiz 10 4 250 1000\n", "f\n0\n0\n0", lambda i: f"L{i}", "NUEVO1",
-            "Lapiz\n10\n4\n250", "Lapiz 10 4 250 1000"),
-]
+def keys_of(manager, i):
+    return numeric_keys(i) if manager.numeric else f"K{i}"
 
 
 def victim_key(manager):
-    return 1000 if manager.numeric() else "VICTIMA"
+    return 1000 if manager.numeric else "VICTIMA"
 
 
 # A command put before each program (such as the wine loader), from --launcher.
@@ -130,8 +79,22 @@ def start(program, work, data):
     return process
 
 
+def modified(manager, lines, key):
+    """The lines after a modify of `key`'s records to the manager's new key."""
+    return [manager.with_key(line, manager.new_key) if line.split(" ")[0] == str(key) else line for line in lines]
+
+
+def deleted(lines, key):
+    """The lines after a delete of `key`'s records."""
+    return [line for line in lines if line.split(" ")[0] != str(key)]
+
+
+def encoded(lines):
+    return "".join(lines).encode("cp1252")
+
+
 def keys_with_victim(manager, count):
-    keys = [manager.key(i) for i in range(count - 1)]
+    keys = [keys_of(manager, i) for i in range(count - 1)]
     keys.insert(count // 2, victim_key(manager))
     return keys
 
@@ -142,8 +105,8 @@ def kill_during(manager, program, rng, kills):
     victim = victim_key(manager)
     before = manager.file(keys)
     after = {
-        "delete": manager.file([k for k in keys if k != victim]),
-        "modify": "".join(manager.modified(k) if k == victim else manager.line(k) for k in keys).encode("cp1252"),
+        "delete": encoded(deleted(manager.lines(keys), victim)),
+        "modify": encoded(modified(manager, manager.lines(keys), victim)),
     }
     outcomes = {"before": 0, "after": 0}
     with tempfile.TemporaryDirectory() as work:
@@ -225,11 +188,11 @@ READERS = [
 def unreadable(manager, program):
     """A directory in the data file's place: each keyed operation ends with
     its text and the program goes on to its end, status 0."""
-    key = "1234" if manager.numeric() else "X1"
+    key = "1234" if manager.numeric else "X1"
     table = [
-        ("search", f"2\n{key}\nN\n".encode(), NOT_FOUND),
+        ("search", manager.search_input(key), NOT_FOUND),
         ("modify", f"3\n{key}\nN\n".encode(), BROKEN),
-        ("delete", f"4\n{key}\nN\n".encode(), BROKEN),
+        ("delete", manager.delete_input(key), BROKEN),
         ("add", manager.add_input(key), NOT_WRITTEN),
     ]
     with tempfile.TemporaryDirectory() as work:
@@ -243,11 +206,11 @@ def unreadable(manager, program):
             assert os.listdir(work) == [manager.data_file], os.listdir(work)
 
 
-def unreadable_readers(bin_dir, suffix):
+def unreadable_readers(bin_dir):
     report_input = "".join(f"{1000 + i}\nNombre\nApellido\n30\nm\n100\n12\n" for i in range(10)) + "N\n"
     checked = 0
     for name, data_file, data, text in READERS:
-        program = os.path.join(os.path.abspath(bin_dir), name + "_marks" + suffix)
+        program = os.path.join(os.path.abspath(bin_dir), name + "_marks" + suffix())
         if not os.path.exists(program):
             continue
         with tempfile.TemporaryDirectory() as work:
@@ -310,39 +273,37 @@ def held_at_prompt(programs):
         with tempfile.TemporaryDirectory() as work:
             expected = {}
             for manager, _ in programs:
-                keys = [manager.key(i) for i in range(20)]
+                keys = [keys_of(manager, i) for i in range(20)]
                 with open(os.path.join(work, manager.data_file), "wb") as f:
                     f.write(manager.file(keys))
-                expected[manager.data_file] = [manager.line(k) for k in keys]
-            held_key = held_manager.key(3)
+                expected[manager.data_file] = manager.lines(keys)
+            held_key = keys_of(held_manager, 3)
             held = Session(held_program, work)
             held.send(f"3\n{held_key}\n")
             held.wait_for(prompt)
             assert not os.path.exists(os.path.join(work, "tempo.txt")), "tempo.txt exists during a question"
             for manager, program in programs:
                 lines = expected[manager.data_file]
-                deleted, added = manager.key(7), 9000 if manager.numeric() else "NUEVO2"
-                for data in (manager.delete_input(deleted), manager.add_input(added)):
+                gone, added = keys_of(manager, 7), 9000 if manager.numeric else "NUEVO2"
+                for data in (manager.delete_input(gone), manager.add_input(added)):
                     try:
                         result = run(program, work, data, timeout=10)
                     except subprocess.TimeoutExpired:
                         raise AssertionError(f"{manager.name} waited for a manager held at a question")
                     assert result.returncode == 0
-                lines[:] = [line for line in lines if line.split(" ")[0] != str(deleted)]
+                lines[:] = deleted(lines, gone)
                 lines.append(manager.added_line(added))
             if conflict:
                 other = run(held_program, work, held_manager.modify_input(held_key))
                 assert other.returncode == 0
                 lines = expected[held_manager.data_file]
-                lines[:] = [held_manager.modified(held_key) if line.split(" ")[0] == str(held_key) else line
-                            for line in lines]
-            status = held.finish(f"{held_manager.new_key}\n{held_manager.keep_answers}\nN\n")
+                lines[:] = modified(held_manager, lines, held_key)
+            status = held.finish(typed([held_manager.new_key] + held_manager.keep).decode())
             assert status == 0, status
             assert (CHANGED in held.screen) == conflict, held.screen[-600:]
             if not conflict:
                 lines = expected[held_manager.data_file]
-                lines[:] = [held_manager.modified(held_key) if line.split(" ")[0] == str(held_key) else line
-                            for line in lines]
+                lines[:] = modified(held_manager, lines, held_key)
             for name, lines in expected.items():
                 with open(os.path.join(work, name), "rb") as f:
                     now = f.read().decode("cp1252").splitlines(keepends=True)
@@ -357,7 +318,7 @@ def signals(manager, program, rng):
     keys = keys_with_victim(manager, 200_000)
     victim = victim_key(manager)
     before = manager.file(keys)
-    after = manager.file([k for k in keys if k != victim])
+    after = encoded(deleted(manager.lines(keys), victim))
     outcomes = {"before": 0, "after": 0}
     with tempfile.TemporaryDirectory() as work:
         path = os.path.join(work, manager.data_file)
@@ -407,12 +368,12 @@ def at_once(programs, rng, rounds=20):
                 second = rng.choice(others)
                 if (round_number + len(processes)) % 2:
                     data = manager.modify_input(victim)
-                    lines = [manager.modified(k) if k == victim else manager.line(k) for k in keys]
+                    lines = modified(manager, manager.lines(keys), victim)
                 else:
                     data = manager.delete_input(victim)
-                    lines = [manager.line(k) for k in others]
+                    lines = deleted(manager.lines(keys), victim)
                 # A second instance deletes every record of another key.
-                lines = [line for line in lines if line.split(" ")[0] != str(second)]
+                lines = deleted(lines, second)
                 expected[manager.data_file] = sorted(lines)
                 processes.append(start(program, work, data))
                 processes.append(start(program, work, manager.delete_input(second)))
@@ -426,49 +387,102 @@ def at_once(programs, rng, rounds=20):
     return rounds * len(programs) * 2
 
 
-def main():
-    parser = argparse.ArgumentParser(description="Faults on the record managers' rewrite.")
-    parser.add_argument("bin_dir", help="the folder of the managers' test builds")
-    parser.add_argument("kills", nargs="?", type=int, default=100, help="kills per manager")
-    parser.add_argument("--launcher", default="", help='a command put before each program, e.g. "wine64"; '
-                        "the programs are then NAME_marks.exe")
-    parser.add_argument("--portable", action="store_true",
-                        help="only what needs no POSIX signal nor limit: a directory for the data file, a "
-                        "manager held at a question, managers at once")
-    args = parser.parse_args()
-    LAUNCHER.extend(shlex.split(args.launcher))
-    suffix = ".exe" if LAUNCHER else ""
-    rng = random.Random(SEED)
-    print(f"seed {SEED}")
-    programs = []
-    for manager in MANAGERS:
-        program = os.path.join(os.path.abspath(args.bin_dir), manager.name + "_marks" + suffix)
-        if not os.path.exists(program):
-            continue
-        programs.append((manager, program))
-        if args.portable:
-            continue
-        outcomes = kill_during(manager, program, rng, args.kills)
+def kills_part(programs, args):
+    for manager, program in programs:
+        outcomes = kill_during(manager, program, seeded("kills", manager), args.kills)
         print(f"{manager.name}: {args.kills} kills during delete and modify of {RECORDS} records: "
               f"{outcomes['before']} left the file as before, {outcomes['after']} as after, 0 lost")
+
+
+def no_room_part(programs, args):
+    for manager, program in programs:
         no_room(manager, program)
         print(f"{manager.name}: no room for the rewrite: file unchanged, error shown, for delete and modify")
-        outcomes = signals(manager, program, rng)
+
+
+def signals_part(programs, args):
+    for manager, program in programs:
+        outcomes = signals(manager, program, seeded("signals", manager))
         print(f"{manager.name}: SIGINT, SIGTERM, SIGHUP at a prompt and in a rewrite: no tempo.txt, "
               f"{outcomes['before']} files as before, {outcomes['after']} as after")
-    if not programs:
-        raise SystemExit(f"no manager test build in {args.bin_dir}")
+
+
+def unreadable_part(programs, args):
     for manager, program in programs:
         unreadable(manager, program)
     print(f"{len(programs)} managers with a directory for their data file: search, modify, delete and add "
           "end with their texts")
-    print(f"{unreadable_readers(args.bin_dir, suffix)} reading programs with a directory for their file: "
+    print(f"{unreadable_readers(args.bin_dir)} reading programs with a directory for their file: "
           "ended normally")
+
+
+def held_part(programs, args):
     held_at_prompt(programs)
     print("a modify held at a question: other managers and a second instance did not wait; "
           "every change kept, a conflicting one refused")
-    runs = at_once(programs, rng)
+
+
+def at_once_part(programs, args):
+    runs = at_once(programs, seeded("at_once"))
     print(f"{runs} managers at once in one directory ({len(programs)} kinds): no record lost or misplaced")
+
+
+# Each part on its own, in this order; the portable ones need no POSIX
+# signal nor limit, and run under wine too. ctest runs each part (for each
+# manager, where it is per manager) as a test of its own, from --list: a
+# part added here is registered at the next configure.
+PARTS = {"kills": kills_part, "no_room": no_room_part, "signals": signals_part,
+         "unreadable": unreadable_part, "held": held_part, "at_once": at_once_part}
+PORTABLE = ["unreadable", "held", "at_once"]
+# The parts run once per manager; the others take every manager at once.
+PER_MANAGER = ["kills", "no_room", "signals"]
+
+
+def seeded(part, manager=None):
+    """The random numbers of one part (and manager), the same on every run."""
+    return random.Random(f"{SEED} {part} {manager.name if manager else ''}")
+
+
+def suffix():
+    return ".exe" if LAUNCHER else ""
+
+
+def main():
+    parser = argparse.ArgumentParser(description="Faults on the record managers' rewrite.")
+    parser.add_argument("bin_dir", nargs="?", help="the folder of the managers' test builds")
+    parser.add_argument("kills", nargs="?", type=int, default=100, help="kills per manager")
+    parser.add_argument("--launcher", default="", help='a command put before each program, e.g. "wine64"; '
+                        "the programs are then NAME_marks.exe")
+    parser.add_argument("--portable", action="store_true",
+                        help="only what needs no POSIX signal nor limit: " + ", ".join(PORTABLE))
+    parser.add_argument("--part", action="append", choices=PARTS,
+                        help="run only this part (repeatable; default: every part)")
+    parser.add_argument("--manager", action="append", choices=[m.name for m in MANAGERS],
+                        help="only this manager (repeatable; default: every manager present)")
+    parser.add_argument("--list", action="store_true",
+                        help='print the runs that make up the whole, one a line: "PART" or "PART MANAGER"')
+    args = parser.parse_args()
+    if args.list:
+        for part in PARTS:
+            for manager in MANAGERS if part in PER_MANAGER else [None]:
+                print(part if manager is None else f"{part} {manager.name}")
+        return
+    if args.bin_dir is None:
+        parser.error("the folder of the test builds is missing")
+    LAUNCHER.extend(shlex.split(args.launcher))
+    parts = args.part or list(PARTS)
+    if args.portable:
+        parts = [part for part in parts if part in PORTABLE]
+    print(f"seed {SEED}")
+    programs = []
+    for manager in MANAGERS:
+        program = os.path.join(os.path.abspath(args.bin_dir), manager.name + "_marks" + suffix())
+        if os.path.exists(program) and (not args.manager or manager.name in args.manager):
+            programs.append((manager, program))
+    if not programs:
+        raise SystemExit(f"no manager test build in {args.bin_dir}")
+    for part in parts:
+        PARTS[part](programs, args)
 
 
 if __name__ == "__main__":

@@ -1,9 +1,11 @@
 #include "free_fall.hpp"
 
-#include "array_tools.hpp"
+#include "array_frame.hpp"
 
 #include <cmath>
 #include <iomanip>
+
+using namespace array_frame;
 
 namespace {
 
@@ -48,7 +50,7 @@ int runFreeFall()
     float tiem[tamano];
     return runArrayCycle("\n\tDesea realizar otro cálculo: S o  N\t", 500, [&altura, &tiem] {
         std::cout << std::endl;
-        printTitle("\n\tPrograma que calcula el tiempo de caída libre!", 46, 500);
+        printTitleAndWait("\n\tPrograma que calcula el tiempo de caída libre!", 46, 500);
         const int alt = readValidated<int>("\n\tDigite la altura de caída en (m):\t", heightFits,
                                            "\n\tError. Digite la altura de caída en (m):\t", 0);
         computeTimes(alt, altura, tiem);

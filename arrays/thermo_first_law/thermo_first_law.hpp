@@ -2,7 +2,7 @@
 // processes with heat and work from 1 to 20 calories.
 #pragma once
 
-#include "array_tools.hpp"
+#include "array_frame.hpp"
 
 constexpr int cantidad = 25;
 
@@ -14,6 +14,6 @@ constexpr int mayorInicial = -400;
 // Heat, then work, each the next rand() % 20 + 1, and the change.
 void drawProcesses(int calor[], int traba[], int Enin[]);
 // The statistics of the changes, from their starting values.
-Estadistica gatherStatistics(const int Enin[], int n);
+array_frame::Estadistica gatherStatistics(const int Enin[], int n);
 
 int runThermoFirstLaw();

@@ -1,6 +1,8 @@
 #include "vector_shift.hpp"
 
-#include "array_tools.hpp"
+#include "array_frame.hpp"
+
+using namespace array_frame;
 
 namespace {
 
@@ -75,7 +77,7 @@ int runVectorShift()
     char vemo[cantidad];
     return runArrayCycle("\n\tDesea procesar otro desplazamiento: S o  N\t", 200, [&vein, &vemo] {
         std::cout << std::endl;
-        printTitle("\n\n\tPrograma que desplaza los elementos de un vector!", 50, 200);
+        printTitleAndWait("\n\n\tPrograma que desplaza los elementos de un vector!", 50, 200);
         processShift(vein, vemo);
         std::cout << std::endl << std::endl;
     });

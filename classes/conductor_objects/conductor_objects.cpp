@@ -1,10 +1,12 @@
 #include "conductor_objects.hpp"
 
-#include "class_dialogue.hpp"
+#include "class_frame.hpp"
 #include "console.hpp"
 
 #include <iostream>
 #include <string>
+
+using namespace class_frame;
 
 Conductor conductores[totalConductores];
 
@@ -59,14 +61,12 @@ void showAllConductors()
 
 int runConductorObjects()
 {
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
+    repeatPasses("\n\n\tDesea procesar nuevamente la clase S o N: ", 0, 200, [] {
         selectLocale();
         readConductors();
         showTableHeader();
         showAllConductors();
-        askRepeat("\n\n\tDesea procesar nuevamente la clase S o N: ", 0, 200, seguir);
-    }
+    });
     pauseForKey();
     return 0;
 }

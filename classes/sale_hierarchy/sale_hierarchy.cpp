@@ -1,6 +1,6 @@
 #include "sale_hierarchy.hpp"
 
-#include "class_dialogue.hpp"
+#include "class_frame.hpp"
 #include "console.hpp"
 #include "efectivo.hpp"
 #include "tarjeta.hpp"
@@ -8,6 +8,8 @@
 
 #include <iostream>
 #include <string>
+
+using namespace class_frame;
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "molaridad.hpp"
 
-#include "class_dialogue.hpp"
 #include "console.hpp"
 
 #include <iostream>

@@ -1,6 +1,5 @@
 #include "normalidad.hpp"
 
-#include "class_dialogue.hpp"
 #include "console.hpp"
 
 #include <iostream>

@@ -1,12 +1,14 @@
 #include "solution_classes.hpp"
 
-#include "class_dialogue.hpp"
+#include "class_frame.hpp"
 #include "console.hpp"
 #include "molaridad.hpp"
 #include "normalidad.hpp"
 
 #include <iostream>
 #include <string>
+
+using namespace class_frame;
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "empleado.hpp"
 
-#include "class_dialogue.hpp"
+#include "console.hpp"
 
 #include <iostream>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "staff_hierarchy.hpp"
 
 #include "categoria.hpp"
-#include "class_dialogue.hpp"
+#include "class_frame.hpp"
 #include "console.hpp"
 #include "empleado.hpp"
 #include "profesor.hpp"
@@ -10,6 +10,8 @@
 #include <iostream>
 #include <memory>
 #include <string>
+
+using namespace class_frame;
 
 namespace {
 
@@ -146,9 +148,8 @@ double sellerBonus(double ventas)
 int runStaffHierarchy()
 {
     openConsole();
-    std::string seguir = "S";
     Empleado* per[4] = {};
-    while (keepGoing(seguir)) {
+    const bool repliedNo = repeatPasses("\n\tDesea procesar otro registro: S o N\t", 0, 200, [&per] {
         clearScreen();
         showTitle();
         const DatosComunes comunes = readCommonData();
@@ -156,10 +157,13 @@ int runStaffHierarchy()
         const int opc = readOption();
         if (opc == 5) {
             sayFarewell();
-            return 0;
+            return false;
         }
         createObject(opc, per, comunes);
-        askRepeat("\n\tDesea procesar otro registro: S o N\t", 0, 200, seguir);
+        return true;
+    });
+    if (!repliedNo) {
+        return 0;
     }
     std::cout << std::endl << std::endl;
     pauseForKey();

@@ -1,9 +1,11 @@
 #include "equation_table.hpp"
 
-#include "loop_cycle.hpp"
+#include "loop_frame.hpp"
 
 #include <iomanip>
 #include <iostream>
+
+using namespace loop_frame;
 
 namespace {
 
@@ -58,7 +60,7 @@ float equationValue(std::int64_t x)
 int runEquationTable()
 {
     return runLoopCycle("\n\tDesea procesar otro rango: S o  N\t", 500, 200, 2, [] {
-        printTitle(titulo);
+        printOpening(titulo);
         waitMs(500);
         printTable(readRange());
     });

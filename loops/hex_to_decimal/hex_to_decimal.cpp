@@ -1,9 +1,11 @@
 #include "hex_to_decimal.hpp"
 
-#include "loop_cycle.hpp"
+#include "loop_frame.hpp"
 
 #include <cmath>
 #include <iostream>
+
+using namespace loop_frame;
 
 namespace {
 
@@ -72,7 +74,7 @@ Decimal toDecimal(const std::string& nuhe)
 int runHexToDecimal()
 {
     return runLoopCycle("\n\tDesea convertir otro número: S o  N\t", 500, 500, 2, [] {
-        printTitle(titulo);
+        printOpening(titulo);
         printDecimal(toDecimal(readHexWord()));
     });
 }

@@ -2,7 +2,7 @@
 // than a reference number.
 #pragma once
 
-#include "matrix_tools.hpp"
+#include "matrix_frame.hpp"
 
 struct Estadistica {
     int cantidad = 0;
@@ -12,9 +12,9 @@ struct Estadistica {
 };
 
 // Row by row, each element the next rand() % 101.
-void fillMatrix(Matriz25& maba, int n, int m);
+void fillMatrix(matrix_frame::Matriz25& maba, int n, int m);
 // The elements strictly greater than `num`, in row-major order.
-Estadistica gatherStatistics(const Matriz25& maba, int n, int m, int num);
+Estadistica gatherStatistics(const matrix_frame::Matriz25& maba, int n, int m, int num);
 // Total over count; 0 when no element is greater than the reference.
 float averageOf(const Estadistica& est);
 

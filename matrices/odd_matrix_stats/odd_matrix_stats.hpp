@@ -2,7 +2,7 @@
 // sum and average.
 #pragma once
 
-#include "matrix_tools.hpp"
+#include "matrix_frame.hpp"
 
 struct Estadistica {
     int menor = 99;
@@ -13,6 +13,6 @@ struct Estadistica {
 // The next rand() % 101, drawn again while it is even.
 int nextOdd();
 // Row by row, each element the next odd draw, gathered as it is placed.
-Estadistica fillOddMatrix(Matriz25& maba, int n, int m);
+Estadistica fillOddMatrix(matrix_frame::Matriz25& maba, int n, int m);
 
 int runOddMatrixStats();

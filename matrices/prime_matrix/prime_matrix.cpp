@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <iostream>
 
+using namespace matrix_frame;
+
 namespace {
 
 constexpr const char* title = "\n\n\tPrograma que genera una matriz con números primos < 50!";
@@ -48,7 +50,7 @@ int runPrimeMatrix()
     int vepri[primos];
     return runCycle("\n\tDesea generar otra matriz: S o  N\t", [&maba, &vepri] {
         std::cout << std::endl;
-        printTitle(title, 55);
+        printTitleAndWait(title, 55, 500);
         seedRandom();
         setPrimes(vepri);
         processMatrix(maba, vepri);

@@ -1,12 +1,13 @@
 #include "budget_file.hpp"
 
+#include "modify_answers.hpp"
 #include "record_frame.hpp"
 
 #include <iostream>
 
-using record_frame::fitsInt;
-using record_frame::keptAfterTest;
-using record_frame::keptWord;
+using modify_answers::fitsInt;
+using modify_answers::keptAfterTest;
+using modify_answers::keptWord;
 using record_frame::Operation;
 using record_frame::showField;
 
@@ -86,7 +87,7 @@ std::string budgetKey()
     return presupuesto.codigo;
 }
 
-void showBudget()
+void showBudget(Operation)
 {
     const auto& p = presupuesto;
     std::cout << blockRule << "\n\t    DATOS DEL PRESUPUESTO     ";

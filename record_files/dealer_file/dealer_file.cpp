@@ -1,11 +1,12 @@
 #include "dealer_file.hpp"
 
+#include "modify_answers.hpp"
 #include "record_frame.hpp"
 
 #include <iostream>
 
-using record_frame::keptAfterTest;
-using record_frame::keptWord;
+using modify_answers::keptAfterTest;
+using modify_answers::keptWord;
 using record_frame::Operation;
 using record_frame::showField;
 
@@ -84,7 +85,7 @@ std::string vehicleKey()
     return vehiculo.codigo;
 }
 
-void showVehicle()
+void showVehicle(Operation)
 {
     const auto& v = vehiculo;
     std::cout << blockRule << "\n\t      DATOS DEL VEHÍCULO      ";

@@ -1,12 +1,13 @@
 #include "investor_file.hpp"
 
+#include "modify_answers.hpp"
 #include "record_frame.hpp"
 
 #include <iostream>
 
-using record_frame::keptFirstZero;
-using record_frame::keptShare;
-using record_frame::keptWord;
+using modify_answers::keptFirstZero;
+using modify_answers::keptShare;
+using modify_answers::keptWord;
 using record_frame::Operation;
 using record_frame::showField;
 
@@ -96,7 +97,7 @@ int investorKey()
     return inversor.nit;
 }
 
-void showInvestor()
+void showInvestor(Operation)
 {
     const auto& i = inversor;
     std::cout << "\n\t---------------------------------------"
@@ -188,7 +189,7 @@ void askInvestorChanges()
                   "\n\tError. Ingrese inversión en millones para petróleo u 0 para dejar el actual: ", i.petroleo,
                   static_cast<long long>(ntot) - nacc - nor);
     const long long otros = otherItems(ntot, nacc, nor, npe);
-    if (!record_frame::fitsInt(otros)) {
+    if (!modify_answers::fitsInt(otros)) {
         std::cout << "\n\tError. La inversión en otros rubros no cabe en el registro; el registro queda como estaba";
         return;
     }

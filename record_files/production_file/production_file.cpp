@@ -1,11 +1,12 @@
 #include "production_file.hpp"
 
+#include "modify_answers.hpp"
 #include "record_frame.hpp"
 
 #include <iostream>
 
-using record_frame::keptShare;
-using record_frame::keptWord;
+using modify_answers::keptShare;
+using modify_answers::keptWord;
 using record_frame::Operation;
 using record_frame::showField;
 
@@ -83,10 +84,10 @@ std::string articleKey()
     return articulo.codigo;
 }
 
-void showArticle()
+void showArticle(Operation operation)
 {
     const auto& a = articulo;
-    const bool search = record_frame::currentOperation() == Operation::Search;
+    const bool search = operation == Operation::Search;
     std::cout << "\n\t---------------------------------------"
               << "\n\t           DATOS DEL ARTÍCULO          ";
     showField("\n\tCódigo: ", a.codigo);
@@ -138,7 +139,7 @@ void askArticleChanges()
         keptShare("\n\tIngrese nuevo % servicios o 0 para dejar el actual: ",
                   "\n\tError. Ingrese nuevo % servicios o 0 para dejar el actual: ", a.servicios, 100LL - nmp - nmo);
     const long long otros = otherCosts(nmp, nmo, nse);
-    if (!record_frame::fitsInt(otros)) {
+    if (!modify_answers::fitsInt(otros)) {
         std::cout << "\n\tError. El % de otros gastos no cabe en el registro; el registro queda como estaba";
         return;
     }

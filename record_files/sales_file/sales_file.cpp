@@ -1,12 +1,13 @@
 #include "sales_file.hpp"
 
+#include "modify_answers.hpp"
 #include "record_frame.hpp"
 
 #include <iostream>
 
-using record_frame::fitsInt;
-using record_frame::keptAfterTest;
-using record_frame::keptWord;
+using modify_answers::fitsInt;
+using modify_answers::keptAfterTest;
+using modify_answers::keptWord;
 using record_frame::Operation;
 using record_frame::showField;
 
@@ -84,10 +85,10 @@ std::string productKey()
     return producto.codigo;
 }
 
-void showProduct()
+void showProduct(Operation operation)
 {
     const auto& p = producto;
-    const bool search = record_frame::currentOperation() == Operation::Search;
+    const bool search = operation == Operation::Search;
     std::cout << blockRule << "\n\t      DATOS DEL PRODUCTO      ";
     showField("\n\tCódigo: ", p.codigo);
     showField("\n\tProducto: ", p.producto);

@@ -1,5 +1,6 @@
 #include "student_file.hpp"
 
+#include "modify_answers.hpp"
 #include "record_frame.hpp"
 
 #include <iomanip>
@@ -83,7 +84,7 @@ int studentKey()
     return estudiante.codigo;
 }
 
-void showStudent()
+void showStudent(Operation)
 {
     const auto& e = estudiante;
     std::cout << blockRule << "\n\t     DATOS DEL ESTUDIANTE     ";
@@ -138,7 +139,7 @@ void askNewStudent(const int& cod)
 template <class T>
 T changedNumber(const char* prompt, T limit, const char* error, T current)
 {
-    return record_frame::keptAfterTest<T>(
+    return modify_answers::keptAfterTest<T>(
         prompt, [limit](T v) { return v >= 0 && v <= limit; }, error, current);
 }
 
@@ -147,12 +148,13 @@ void askStudentChanges()
     auto& e = estudiante;
     const int nuco = changedNumber("\n\tDigite nuevo código o 0 para dejar el actual: ", 9999,
                                    "\n\tError. Digite nuevo código o 0 para dejar el actual: ", e.codigo);
-    const std::string nunom = record_frame::keptWord("\n\tIngrese nuevo nombre o f para dejar el actual: ", e.nombres);
+    const std::string nunom =
+        modify_answers::keptWord("\n\tIngrese nuevo nombre o f para dejar el actual: ", e.nombres);
     const std::string nuape =
-        record_frame::keptWord("\n\tDigite nuevo apellido o f para dejar el actual: ", e.apellidos);
+        modify_answers::keptWord("\n\tDigite nuevo apellido o f para dejar el actual: ", e.apellidos);
     const int nued = changedNumber("\n\tIngrese nueva edad o 0 para dejar la actual: ", 150,
                                    "\n\tError. Ingrese nueva edad o 0 para dejar la actual: ", e.edad);
-    const std::string nuca = record_frame::keptWord("\n\tDigite nueva carrera o f para dejar la actual: ", e.carrera);
+    const std::string nuca = modify_answers::keptWord("\n\tDigite nueva carrera o f para dejar la actual: ", e.carrera);
     const int nuse = changedNumber("\n\tIngrese nuevo semestre o 0 para dejar el actual: ", 10,
                                    "\n\tError. Ingrese nuevo semestre o 0 para dejar el actual: ", e.semestre);
     const float nupro = changedNumber("\n\tDigite nuevo promedio o 0 para dejar el actual: ", 5.0f,

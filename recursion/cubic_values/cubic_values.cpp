@@ -5,6 +5,8 @@
 #include <cmath>
 #include <iostream>
 
+using namespace recursion_frame;
+
 namespace cubic_values {
 
 float a;

@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+using namespace recursion_frame;
+
 namespace digit_sum {
 
 int numbers[capacity];

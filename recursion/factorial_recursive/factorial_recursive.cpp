@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 
+using namespace recursion_frame;
+
 namespace factorial_recursive {
 
 int numbers[size];

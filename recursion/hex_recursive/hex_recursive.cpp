@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+using namespace recursion_frame;
+
 namespace hex_recursive {
 
 int numbers[size];

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 
+using namespace recursion_frame;
+
 namespace matrix_recursive {
 
 int matrix[rows][columns];

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <iostream>
 
+using namespace recursion_frame;
+
 namespace random_vector {
 
 int numbers[size];
@@ -22,8 +24,8 @@ void pass()
     seedRandom();
     generateVector(size);
     reference = 0;
-    reference = readInRange("\n\tIngrese el número de referencia entre 1 y 100:   ",
-                            "\n\tError. Ingrese el número de referencia entre 1 y 100:   ", 1, 100);
+    reference = readInRange("\n\tIngrese el número de referencia entre 1 y 100:   ", 1, 100,
+                            "\n\tError. Ingrese el número de referencia entre 1 y 100:   ");
     lineEnds(2);
     std::cout << "\n\tImprimir vector de números aleatorios";
     lineEnds(2);

@@ -4,6 +4,8 @@
 
 #include <iostream>
 
+using namespace recursion_frame;
+
 namespace reverse_words {
 
 std::string words[capacity];

@@ -1,8 +1,10 @@
 #include "finance_menu.hpp"
 
-#include "menu_tools.hpp"
+#include "selection_frame.hpp"
 
 #include <cmath>
+
+using namespace selection_frame;
 
 namespace {
 
@@ -24,7 +26,7 @@ bool positive(float value)
 
 float readPositive(const char* prompt, const char* error = "\n\tError. Digite un valor positivo:  ")
 {
-    return readAfterWait<float>(prompt, positive, error);
+    return readAfterWait<float>(prompt, positive, error, pausa);
 }
 
 // Options 1 and 2: deposit, rate and months, and the value they return.

@@ -1,8 +1,10 @@
 #include "projectile_motion.hpp"
 
-#include "menu_tools.hpp"
+#include "selection_frame.hpp"
 
 #include <cmath>
+
+using namespace selection_frame;
 
 namespace {
 

@@ -1,6 +1,8 @@
 #include "solution_menu.hpp"
 
-#include "menu_tools.hpp"
+#include "selection_frame.hpp"
+
+using namespace selection_frame;
 
 namespace {
 

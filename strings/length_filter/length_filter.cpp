@@ -7,6 +7,8 @@
 #include <iostream>
 #include <utility>
 
+using namespace string_frame;
+
 std::string phrases[20];
 int maxLen = 0;
 

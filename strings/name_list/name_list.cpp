@@ -6,6 +6,8 @@
 
 #include <iostream>
 
+using namespace string_frame;
+
 std::string names[20];
 std::string surnameFirst[20];
 
@@ -33,7 +35,7 @@ void rearrangeNames(int can)
 
 void printNameTable(int can)
 {
-    printGap();
+    lineEnds(2);
     std::cout << "\n\tNro.\t"
               << "Nombre y Apellidos\t"
               << "Apellidos y Nombre";
@@ -42,7 +44,7 @@ void printNameTable(int can)
         std::cout << "\n\t" << i + 1 << "\t" << names[i] << "  \t" << surnameFirst[i];
         waitMs(500);
     }
-    printGap();
+    lineEnds(2);
 }
 
 namespace {
@@ -51,7 +53,7 @@ void work(int can)
 {
     rearrangeNames(can);
     printNameTable(can);
-    printGap();
+    lineEnds(2);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <iostream>
 
+using namespace string_frame;
+
 std::string phrases[20];
 
 void readPhrasesForAnimation(int can)
@@ -16,7 +18,7 @@ void readPhrasesForAnimation(int can)
 
 void animatePhrases(int can)
 {
-    printGap();
+    lineEnds(2);
     std::cout << "\n\tDato\t\t"
               << "        Frase o cadena inicial        ";
     std::cout << "\n\t----\t\t" << std::string(38, '-');

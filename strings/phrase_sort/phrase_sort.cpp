@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <iostream>
 
+using namespace string_frame;
+
 std::string phrases[20];
 std::string sorted[20];
 
@@ -40,7 +42,7 @@ void sortPhrasesDescending(int can)
 
 void printSortTable(int can)
 {
-    printGap();
+    lineEnds(2);
     std::cout << "\n\tNro.\t"
               << "    Frase inicial      \t\t"
               << "       Frase ordenada     ";
@@ -57,7 +59,7 @@ void work(int can)
 {
     sortPhrasesDescending(can);
     printSortTable(can);
-    printGap();
+    lineEnds(2);
 }
 
 } // namespace

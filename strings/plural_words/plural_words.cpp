@@ -6,6 +6,8 @@
 
 #include <iostream>
 
+using namespace string_frame;
+
 std::string words[25];
 int wordCount = 0;
 

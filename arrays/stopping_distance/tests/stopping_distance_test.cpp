@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+using namespace array_frame;
+
 namespace {
 
 std::string fixed4(float value)

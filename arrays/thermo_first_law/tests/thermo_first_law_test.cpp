@@ -5,6 +5,8 @@
 #include <sstream>
 #include <string>
 
+using namespace array_frame;
+
 namespace {
 
 std::string defaultFormat(float value)

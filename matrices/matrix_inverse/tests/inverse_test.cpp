@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+using namespace matrix_frame;
+
 // In single precision the grouping of the expansion decides the last bits:
 // (a - b) + c gives -6.8790130615234375 here, a - (b - c) -6.879005432128906.
 TEST(Determinant, KeepsTheGroupingOfTheExpansion)

@@ -1,9 +1,6 @@
-#include "menu_tools.hpp"
+#include "selection_frame.hpp"
 
-void printRule(int hyphens)
-{
-    std::cout << "\n\t" << std::string(static_cast<std::size_t>(hyphens), '-');
-}
+namespace selection_frame {
 
 void printMenu(const char* box)
 {
@@ -12,13 +9,10 @@ void printMenu(const char* box)
     std::cout << std::endl;
 }
 
-void printSubtitle(const char* subtitle, int hyphens, int lineEnds)
+void printSubtitle(const char* subtitle, int hyphens, int breaks)
 {
-    std::cout << subtitle;
-    printRule(hyphens);
-    for (int k = 0; k < lineEnds; ++k) {
-        std::cout << std::endl;
-    }
+    printTitle(subtitle, hyphens);
+    lineEnds(breaks);
 }
 
 void runChosen(int op, std::initializer_list<void (*)()> options)
@@ -35,3 +29,5 @@ void printLine(const char* text)
     std::cout << text;
     waitMs(pausa);
 }
+
+} // namespace selection_frame
