@@ -389,10 +389,14 @@ def in_shell(program, scenario, shell="bash", *args):
             tmux.close()
 
 
-def stops(tmux, command, where, times):
+def stops(tmux, command, where, times, settings=None):
     """Ctrl-Z `times` times at the final pause or at the menu, each time
-    with the shell's prompt in the terminal's own colours and settings,
-    then the program goes on in its own."""
+    with the shell's prompt in the terminal's own colours and settings
+    (those of `settings` when given), then the program goes on in its own."""
+    if settings is not None:
+        os.remove(os.path.join(tmux.work, "found"))
+        tmux.enter(f"stty {settings} && stty -g > found")
+        tmux.found = wait_for_file(os.path.join(tmux.work, "found"))
     tmux.enter(command)
     tmux.wait_for("MANIPULACIÓN DE ARCHIVO ESTUDIANTE")
     if where == "pause":
@@ -436,10 +440,11 @@ def case_suspend(bin_dir):
     in_parallel(
         (in_shell, program, ctrl_z_at_pause),
         (in_shell, program, started_in_background),
-        # shell, where Ctrl-Z is typed, how many times
+        # shell, where Ctrl-Z is typed, how many times, the terminal's settings
         (in_shell, program, stops, "sh", "pause", 1),
         (in_shell, program, stops, "sh", "pause", 2),
         (in_shell, program, stops, "sh", "menu", 1),
+        (in_shell, program, stops, "sh", "menu", 1, "-iutf8"),
     )
 
 
