@@ -8,7 +8,6 @@
 #include "number_format.hpp"
 #include "terminal.hpp"
 
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>

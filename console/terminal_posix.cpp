@@ -306,18 +306,22 @@ void setInput(bool oneKey)
     tcsetattr(0, TCSANOW, &ownInput[slot]);
 }
 
+// Reads descriptor 0 through the signals handled meanwhile (a stop and
+// resume).
+long readRetrying(void* buffer, std::size_t size)
+{
+    while (true) {
+        const auto got = ::read(0, buffer, size);
+        if (got >= 0 || errno != EINTR) {
+            return static_cast<long>(got);
+        }
+    }
+}
+
 // One byte of standard input; false at its end or on an error.
 bool readByte(unsigned char& byte)
 {
-    while (true) {
-        const auto got = ::read(0, &byte, 1);
-        if (got == 1) {
-            return true;
-        }
-        if (got == 0 || errno != EINTR) {
-            return false;
-        }
-    }
+    return readRetrying(&byte, 1) == 1;
 }
 
 // Whether a typed byte waits, or comes within `ms` milliseconds.
@@ -505,12 +509,7 @@ long readTyped(char* buffer, std::size_t size)
         return takeHeld(buffer, size);
     }
     setInput(false);
-    while (true) {
-        const auto got = ::read(0, buffer, size);
-        if (got >= 0 || errno != EINTR) {
-            return static_cast<long>(got);
-        }
-    }
+    return readRetrying(buffer, size);
 }
 
 void finish()
