@@ -129,7 +129,7 @@ def in_parallel(*runs):
     def guarded(function, *args):
         try:
             function(*args)
-        except Exception as failure:  # noqa: BLE001 - reported below
+        except Exception as failure:  # raised below, in this thread
             failures.append(failure)
 
     threads = [threading.Thread(target=guarded, args=run) for run in runs]
@@ -141,12 +141,12 @@ def in_parallel(*runs):
         raise failures[0]
 
 
-def as_command(work, environment, program, before="", redirect=""):
-    """A session's command: `program` run in `work` with nothing of this
-    environment but PATH and TERM, the terminal's settings saved in
-    "before" and "after" around it and its status in "status"."""
+def as_command(work, environment, program, setup="", redirect=""):
+    """A session's command: `setup`, then `program` run in `work` with
+    nothing of this environment but PATH and TERM, the terminal's settings
+    saved in "before" and "after" around it and its status in "status"."""
     q = shlex.quote
-    return (f"cd {q(work)} && {before} stty -g > before; env -i PATH=/usr/bin:/bin TERM=\"$TERM\" {environment} "
+    return (f"cd {q(work)} && {setup} stty -g > before; env -i PATH=/usr/bin:/bin TERM=\"$TERM\" {environment} "
             f"{q(program)} {redirect}; echo $? > status; stty -g > after; sleep 60")
 
 
@@ -160,33 +160,36 @@ def check_ended(tmux):
         raise AssertionError(f"the terminal was {before}, after the program {after}")
 
 
-def end_at_pause(tmux, status):
+def end_at_pause(tmux):
     """The final pause: no end before a key, then one key without Enter."""
     tmux.wait_for("Presione una tecla para continuar . . .")
     time.sleep(0.3)
-    if os.path.exists(status):
+    if os.path.exists(os.path.join(tmux.work, "status")):
         raise AssertionError("the program ended before the key was pressed")
     tmux.type("x")
     check_ended(tmux)
 
 
-def add_student(program, environment, before="", name=("Peña",), stored=b"Pe\xf1a"):
+def add_student(program, environment, setup="", name=("Peña",), stored=b"Pe\xf1a"):
     """Adds a student through the menu in tmux, typing `name` (texts and
-    key names), and ends at the pause."""
+    Backspaces), and ends at the pause."""
     with tempfile.TemporaryDirectory() as work:
-        tmux = Tmux(work, as_command(work, environment, program, before))
+        tmux = Tmux(work, as_command(work, environment, program, setup))
         try:
             tmux.wait_for("MANIPULACIÓN DE ARCHIVO ESTUDIANTE")
             tmux.enter("5")
             tmux.enter("1234")
             for part in name:
-                tmux.key(part) if part == "BSpace" else tmux.type(part)
+                if part == "BSpace":
+                    tmux.key(part)
+                else:
+                    tmux.type(part)
             tmux.key("Enter")
             for answer in ["Perez", "20", "Sistemas", "3", "4.5"]:
                 tmux.enter(answer)
             tmux.wait_for("Desea procesar nuevamente")
             tmux.enter("N")
-            end_at_pause(tmux, os.path.join(work, "status"))
+            end_at_pause(tmux)
             with open(os.path.join(work, "estudiante.txt"), "rb") as f:
                 data = f.read()
             if data != b"1234 " + stored + b" Perez 20 Sistemas 3 4.5 Sobresaliente\n":
@@ -273,7 +276,7 @@ def case_orphaned(bin_dir):
             tmux.enter("N")
             tmux.wait_for("Presione una tecla para continuar . . .")
             tmux.key("C-z")
-            end_at_pause(tmux, os.path.join(work, "status"))
+            end_at_pause(tmux)
         finally:
             tmux.close()
 
@@ -300,7 +303,7 @@ def case_pause_key(bin_dir):
                 tmux.type("S" if cycle < 2 else "N")
                 tmux.wait_for_pattern(r"S o N\s+[SN]\s*$", "the answer after the pause is not echoed")
                 tmux.key("Enter")
-            end_at_pause(tmux, os.path.join(work, "status"))
+            end_at_pause(tmux)
         finally:
             tmux.close()
 
