@@ -8,7 +8,6 @@
 #include "number_format.hpp"
 #include "terminal.hpp"
 
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -39,22 +38,6 @@ void writeAll(int fd, const char* data, std::size_t size)
         data += done;
         size -= static_cast<std::size_t>(done);
     }
-}
-
-// Reads from descriptor 0; a signal handled meanwhile (a stop and resume)
-// does not end the input.
-long readInput(char* buffer, std::size_t size)
-{
-#ifdef _WIN32
-    return _read(0, buffer, static_cast<unsigned>(size));
-#else
-    while (true) {
-        const auto got = ::read(0, buffer, size);
-        if (got >= 0 || errno != EINTR) {
-            return static_cast<long>(got);
-        }
-    }
-#endif
 }
 
 #ifdef CONSOLE_MARKS
@@ -157,7 +140,7 @@ private:
         // One line at a time, echoed in place as the terminal shows it.
         char ch = 0;
         std::string raw;
-        while (readInput(&ch, 1) == 1) {
+        while (terminal::readTyped(&ch, 1) == 1) {
             raw += ch;
             if (ch == '\n') {
                 break;
@@ -172,7 +155,7 @@ private:
         decodeInto(raw.data(), raw.size());
 #else
         char raw[4096];
-        const auto got = readInput(raw, sizeof raw);
+        const auto got = terminal::readTyped(raw, sizeof raw);
         if (got <= 0) {
             return false;
         }
@@ -200,7 +183,7 @@ private:
     int_type supplyLastLineEnd()
     {
         text_.clear();
-        decoder_.finish(text_);
+        decoder_.finish();
         if (text_.empty() && lastChar_ == '\n') {
             endOfInput();
         }
