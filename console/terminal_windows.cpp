@@ -24,6 +24,18 @@ void endOnSignal(int sig)
     std::raise(sig);
 }
 
+// Closing the console window, logging off and shutting down end the program
+// as Ctrl-C does, cleanups first; other events go on to the next handler.
+// The system ends the program itself a few seconds after the event.
+BOOL WINAPI endOnClose(DWORD event)
+{
+    if (event != CTRL_CLOSE_EVENT && event != CTRL_LOGOFF_EVENT && event != CTRL_SHUTDOWN_EVENT) {
+        return FALSE;
+    }
+    endOnSignal(SIGINT);
+    return TRUE;
+}
+
 } // namespace
 
 void start()
@@ -78,6 +90,8 @@ void atSignal(void (*cleanup)())
     for (int sig : {SIGINT, SIGBREAK}) {
         std::signal(sig, endOnSignal);
     }
+    static const bool watched = SetConsoleCtrlHandler(endOnClose, TRUE) != 0;
+    (void)watched;
 }
 
 } // namespace terminal
