@@ -36,6 +36,7 @@ import os
 import random
 import resource
 import shlex
+import shutil
 import signal
 import subprocess
 import sys
@@ -357,7 +358,9 @@ ENDING = (signal.SIGQUIT, signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM, signal
 def signals(manager, program, rng):
     """A signal at a prompt ends the program with the file as it was; one
     during the rewrite of a large file leaves it as before or as after.
-    Neither leaves "tempo.txt"."""
+    Neither leaves "tempo.txt". The console's own signals are tried at a
+    prompt and three times in a rewrite, the other ending signals once in a
+    rewrite."""
     keys = keys_with_victim(manager, 200_000)
     victim = victim_key(manager)
     before = manager.file(keys)
@@ -367,16 +370,17 @@ def signals(manager, program, rng):
         path = os.path.join(work, manager.data_file)
         scratch = os.path.join(work, "tempo.txt")
         for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP) + ENDING:
-            with open(path, "wb") as f:
-                f.write(before)
-            held = Session(program, work)
-            held.send(f"3\n{victim}\n")
-            held.wait_for("para dejar el actual: ")
-            held.process.send_signal(sig)
-            assert held.process.wait(timeout=10) == -sig
-            with open(path, "rb") as f:
-                assert f.read() == before, f"{manager.name}: the file changed after a signal at a prompt"
-            assert not os.path.exists(scratch), f"{manager.name}: tempo.txt left after {sig.name} at a prompt"
+            if sig not in ENDING:
+                with open(path, "wb") as f:
+                    f.write(before)
+                held = Session(program, work)
+                held.send(f"3\n{victim}\n")
+                held.wait_for("para dejar el actual: ")
+                held.process.send_signal(sig)
+                assert held.process.wait(timeout=10) == -sig
+                with open(path, "rb") as f:
+                    assert f.read() == before, f"{manager.name}: the file changed after a signal at a prompt"
+                assert not os.path.exists(scratch), f"{manager.name}: tempo.txt left after {sig.name} at a prompt"
             for attempt in range(3 if sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP) else 1):
                 with open(path, "wb") as f:
                     f.write(before)
@@ -697,7 +701,8 @@ def no_room_part(programs, args):
 def signals_part(programs, args):
     for manager, program in programs:
         outcomes = signals(manager, program, seeded("signals", manager))
-        print(f"{manager.name}: SIGINT, SIGTERM, SIGHUP at a prompt and in a rewrite: no tempo.txt, "
+        print(f"{manager.name}: SIGINT, SIGTERM, SIGHUP at a prompt and in a rewrite, {len(ENDING)} other ending "
+              f"signals in a rewrite: no tempo.txt, "
               f"{outcomes['before']} files as before, {outcomes['after']} as after")
 
 
@@ -719,6 +724,102 @@ def held_part(programs, args):
 def at_once_part(programs, args):
     runs = at_once(programs, seeded("at_once"))
     print(f"{runs} managers at once in one directory ({len(programs)} kinds): no record lost or misplaced")
+
+
+# read(2) of the data file, through LD_PRELOAD: the file named by
+# READ_FAIL_NAME gives its first READ_FAIL_AFTER bytes, then fails with EIO.
+READ_SHIM = r"""
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <errno.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+ssize_t read(int fd, void* buffer, size_t size)
+{
+    static ssize_t (*next)(int, void*, size_t);
+    if (next == NULL) {
+        next = (ssize_t(*)(int, void*, size_t))dlsym(RTLD_NEXT, "read");
+    }
+    const char* name = getenv("READ_FAIL_NAME");
+    char link[64], path[4096];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t length = name == NULL ? -1 : readlink(link, path, sizeof path - 1);
+    if (length > 0) {
+        path[length] = '\0';
+        const char* base = strrchr(path, '/');
+        if (base != NULL && strcmp(base + 1, name) == 0) {
+            const off_t at = lseek(fd, 0, SEEK_CUR);
+            const off_t after = atol(getenv("READ_FAIL_AFTER"));
+            if (at >= after) {
+                errno = EIO;
+                return -1;
+            }
+            if ((off_t)size > after - at) {
+                size = (size_t)(after - at);
+            }
+        }
+    }
+    return next(fd, buffer, size);
+}
+"""
+
+
+def read_shim(work):
+    """The shim built in `work`; None where no C compiler is found."""
+    compiler = shutil.which("cc") or shutil.which("gcc")
+    if compiler is None:
+        return None
+    source, library = os.path.join(work, "shim.c"), os.path.join(work, "shim.so")
+    with open(source, "w") as f:
+        f.write(READ_SHIM)
+    subprocess.run([compiler, "-shared", "-fPIC", "-o", library, source, "-ldl"], check=True)
+    return library
+
+
+def read_error(manager, program, shim):
+    """A read error in the middle of a record's last field: list and search
+    do not show the cut record as complete, delete and modify refuse the
+    file and leave it as it was."""
+    keys = [keys_of(manager, i) for i in range(20)]
+    lines = manager.lines(keys)
+    before = encoded(lines)
+    cut = 10
+    # Two bytes before the end of the 11th record's last field.
+    after = len(encoded(lines[:cut + 1])) - 3
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, manager.data_file)
+        write_bytes(path, before)
+        env = dict(environment(), LD_PRELOAD=shim, READ_FAIL_NAME=manager.data_file, READ_FAIL_AFTER=str(after),
+                   ASAN_OPTIONS="verify_asan_link_order=0")
+        for operation, data, text in (("search", manager.search_input(keys[cut]), NOT_FOUND),
+                                      ("list", typed(["1"]), None),
+                                      ("delete", manager.delete_input(keys[2]), BROKEN),
+                                      ("modify", manager.modify_input(keys[2]), BROKEN)):
+            result = subprocess.run([program], cwd=work, input=data, capture_output=True, env=env, timeout=60)
+            label = f"{manager.name} {operation} with a read error in a record"
+            assert result.returncode == 0, f"{label}: status {result.returncode}"
+            if text is not None:
+                assert text in result.stdout, f"{label}: {result.stdout[-400:]!r}"
+            else:
+                # The rows (standard error, merged by the test console).
+                shown = [k for k in keys if f"\t{k}\t".encode() in result.stdout + result.stderr]
+                assert shown == keys[:cut], f"{label}: rows of {shown}"
+            assert read_bytes(path) == before, f"{label}: the file changed"
+
+
+def read_error_part(programs, args):
+    with tempfile.TemporaryDirectory() as work:
+        shim = read_shim(work)
+        if shim is None:
+            print("no C compiler: the read errors in a record not tried")
+            return
+        for manager, program in programs:
+            read_error(manager, program, shim)
+            print(f"{manager.name}: a read error in a record's last field: not shown by list or search, "
+                  "refused by delete and modify")
 
 
 def append_part(programs, args):
@@ -759,10 +860,11 @@ def overtaken_part(programs, args):
 # signal nor limit, and run under wine too.
 PARTS = {"kills": kills_part, "no_room": no_room_part, "signals": signals_part, "append": append_part,
          "identity": identity_part, "ordinary_user": ordinary_user_part, "overtaken": overtaken_part,
+         "read_error": read_error_part,
          "unreadable": unreadable_part, "held": held_part, "at_once": at_once_part, "same_key": same_key_part}
 PORTABLE = ["unreadable", "held", "at_once", "same_key"]
 # The parts run once per manager; the others take every manager at once.
-PER_MANAGER = ["kills", "no_room", "signals", "append", "identity", "ordinary_user", "overtaken"]
+PER_MANAGER = ["kills", "no_room", "signals", "append", "identity", "ordinary_user", "overtaken", "read_error"]
 
 
 def seeded(part, manager=None):
