@@ -816,17 +816,22 @@ def read_error_part(programs, args):
         if shim is None:
             print("no C compiler: the read errors in a record not tried")
             return
-        for manager, program in programs:
-            read_error(manager, program, shim)
-            print(f"{manager.name}: a read error in a record's last field: not shown by list or search, "
-                  "refused by delete and modify")
+        each_manager(programs, lambda m, p: read_error(m, p, shim),
+                     lambda _: "a read error in a record's last field: not shown by list or search, refused by "
+                     "delete and modify")
+
+
+def each_manager(programs, check, told):
+    """check(manager, program) for each manager, then `told` of what it
+    returned, after the manager's name."""
+    for manager, program in programs:
+        print(f"{manager.name}: {told(check(manager, program))}")
 
 
 def append_part(programs, args):
-    for manager, program in programs:
-        append_no_room(manager, program)
-        print(f"{manager.name}: add, delete and modify without room (SIGXFSZ default or ignored): "
-              f"file unchanged, error shown; on a full tmpfs: {full_disk(manager, program)}")
+    each_manager(programs, lambda m, p: (append_no_room(m, p), full_disk(m, p))[1],
+                 lambda disk: "add, delete and modify without room (SIGXFSZ default or ignored): file unchanged, "
+                 f"error shown; on a full tmpfs: {disk}")
 
 
 def same_key_part(programs, args):
@@ -836,24 +841,19 @@ def same_key_part(programs, args):
 
 
 def identity_part(programs, args):
-    for manager, program in programs:
-        identity(manager, program)
-        cut_short(manager, program)
-        print(f"{manager.name}: permissions{' and owner' if os.geteuid() == 0 else ''} kept, a link and a hard "
-              "link refused, a planted tempo.txt not followed, an unreadable file not replaced")
+    each_manager(programs, lambda m, p: (identity(m, p), cut_short(m, p)),
+                 lambda _: f"permissions{' and owner' if os.geteuid() == 0 else ''} kept, a link and a hard link "
+                 "refused, a planted tempo.txt not followed, an unreadable file not replaced")
 
 
 def ordinary_user_part(programs, args):
-    for manager, program in programs:
-        ordinary_user(manager, program)
-        print(f"{manager.name} as {'nobody' if ORDINARY else 'this user'}: a drop box and a read-only file "
-              "refused, a file that cannot be opened not read as empty")
+    each_manager(programs, ordinary_user,
+                 lambda _: f"as {'nobody' if ORDINARY else 'this user'}: a drop box and a read-only file refused, "
+                 "a file that cannot be opened not read as empty")
 
 
 def overtaken_part(programs, args):
-    for manager, program in programs:
-        overtaken(manager, program)
-        print(f"{manager.name}: a line appended by another program at the end of a delete's copy kept")
+    each_manager(programs, overtaken, lambda _: "a line appended by another program at the end of a delete's copy kept")
 
 
 # Each part on its own, in this order; the portable ones need no POSIX
