@@ -2,28 +2,10 @@
 
 namespace array_frame {
 
-void printRule(int hyphens)
-{
-    std::cout << "\n\t" << std::string(static_cast<std::size_t>(hyphens), '-');
-}
-
-void printTitle(const char* title, int hyphens, unsigned ms)
-{
-    std::cout << title;
-    printRule(hyphens);
-    std::cout << "\n";
-    waitMs(ms);
-}
-
 void addValue(Estadistica& est, int valor)
 {
     est.suma += valor;
-    if (valor < est.menor) {
-        est.menor = valor;
-    }
-    if (valor > est.mayor) {
-        est.mayor = valor;
-    }
+    keepExtremes(valor, est.menor, est.mayor);
 }
 
 float averageOf(const Estadistica& est, int cantidad)

@@ -3,24 +3,7 @@
 
 #include "console.hpp"
 
-#include <iostream>
-#include <string>
-
 namespace array_frame {
-
-// "\n\t" and `hyphens` hyphens.
-void printRule(int hyphens);
-
-// The title, its rule of hyphens with a line end after it, and `ms`.
-void printTitle(const char* title, int hyphens, unsigned ms);
-
-// The label, the value and a wait of `ms`.
-template <class T>
-void printPaced(const char* label, T value, unsigned ms)
-{
-    std::cout << label << value;
-    waitMs(ms);
-}
 
 // Least, greatest and sum of a column of whole numbers. The extremes start
 // at the given values and change on strict comparisons.
@@ -43,8 +26,7 @@ template <class Pass>
 int runArrayCycle(const char* question, unsigned waitAfter, Pass pass)
 {
     repeatCycle(question, waitAfter, 200, pass);
-    std::cout << std::endl << std::endl << "\t";
-    pauseForKey();
+    pauseAfterLineEnds(2);
     return 0;
 }
 

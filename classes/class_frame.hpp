@@ -1,5 +1,5 @@
-// Dialogue pieces shared by the class programs: rules of hyphens and the
-// validated reads that several programs ask in the same way.
+// Dialogue pieces shared by the class programs: the opening, the titled
+// cycle and the validated reads that several programs ask in the same way.
 #pragma once
 
 #include "console.hpp"
@@ -7,9 +7,6 @@
 #include <string>
 
 namespace class_frame {
-
-// `lead` followed by `count` hyphens, as one printed rule.
-std::string rule(int count, const char* lead = "\n\t");
 
 // Before the cycle: clears, sets the colours and selects the locale.
 void openConsole();
@@ -23,12 +20,6 @@ int runTitledCycle(void (*showTitle)(), void (*process)(), const char* question)
 // line end.
 void showTitleLines(const char* title, int hyphens);
 
-// Prints the prompt and reads one word.
-std::string readText(const char* prompt);
-
-// A whole number from `lo` to `hi`, both included.
-int readInRange(const char* prompt, int lo, int hi, const char* error);
-
 // A number strictly greater than 0.
 template <class T>
 T readPositive(const char* prompt, const char* error)
@@ -36,12 +27,6 @@ T readPositive(const char* prompt, const char* error)
     return readValidated<T>(
         prompt, [](T value) { return value > 0; }, error, 0);
 }
-
-// True for exactly "f", "F", "m" or "M".
-bool isGender(const std::string& word);
-
-// The gender word, asked again with `error` until it is one of the four.
-std::string readGender();
 
 // The last four digits of a tax number, 1000 to 9999.
 int readNit();

@@ -8,7 +8,6 @@
 #include "number_format.hpp"
 #include "terminal.hpp"
 
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -39,22 +38,6 @@ void writeAll(int fd, const char* data, std::size_t size)
         data += done;
         size -= static_cast<std::size_t>(done);
     }
-}
-
-// Reads from descriptor 0; a signal handled meanwhile (a stop and resume)
-// does not end the input.
-long readInput(char* buffer, std::size_t size)
-{
-#ifdef _WIN32
-    return _read(0, buffer, static_cast<unsigned>(size));
-#else
-    while (true) {
-        const auto got = ::read(0, buffer, size);
-        if (got >= 0 || errno != EINTR) {
-            return static_cast<long>(got);
-        }
-    }
-#endif
 }
 
 #ifdef CONSOLE_MARKS
@@ -157,7 +140,7 @@ private:
         // One line at a time, echoed in place as the terminal shows it.
         char ch = 0;
         std::string raw;
-        while (readInput(&ch, 1) == 1) {
+        while (terminal::readTyped(&ch, 1) == 1) {
             raw += ch;
             if (ch == '\n') {
                 break;
@@ -172,7 +155,7 @@ private:
         decodeInto(raw.data(), raw.size());
 #else
         char raw[4096];
-        const auto got = readInput(raw, sizeof raw);
+        const auto got = terminal::readTyped(raw, sizeof raw);
         if (got <= 0) {
             return false;
         }
@@ -200,7 +183,7 @@ private:
     int_type supplyLastLineEnd()
     {
         text_.clear();
-        decoder_.finish(text_);
+        decoder_.finish();
         if (text_.empty() && lastChar_ == '\n') {
             endOfInput();
         }
@@ -363,6 +346,65 @@ std::string readWord()
     std::string word;
     std::cin >> word;
     return word;
+}
+
+std::string rule(int count, const char* lead)
+{
+    return lead + std::string(static_cast<std::size_t>(count), '-');
+}
+
+void printRule(int count)
+{
+    std::cout << rule(count);
+}
+
+void printTitle(const char* title, int hyphens)
+{
+    std::cout << title;
+    printRule(hyphens);
+}
+
+void printTitleAndWait(const char* title, int hyphens, unsigned ms)
+{
+    printTitle(title, hyphens);
+    std::cout << "\n";
+    waitMs(ms);
+}
+
+void lineEnds(int count)
+{
+    for (int k = 0; k < count; ++k) {
+        std::cout << std::endl;
+    }
+}
+
+void pauseAfterLineEnds(int count)
+{
+    lineEnds(count);
+    std::cout << "\t";
+    pauseForKey();
+}
+
+std::string readText(const char* prompt)
+{
+    std::cout << prompt;
+    return readWord();
+}
+
+bool isGenderLetter(const std::string& word)
+{
+    return word == "f" || word == "F" || word == "m" || word == "M";
+}
+
+std::string readGender()
+{
+    return readValidatedText("\n\tIngrese el género F o M: ", isGenderLetter, "\n\tError. Ingrese el género F o M: ");
+}
+
+int readInRange(const char* prompt, int low, int high, const char* error)
+{
+    return readValidated<int>(
+        prompt, [low, high](int value) { return value >= low && value <= high; }, error, 0);
 }
 
 void atSignalEnd(void (*cleanup)())

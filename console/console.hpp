@@ -15,6 +15,7 @@
 #include <iostream>
 #include <limits>
 #include <string>
+#include <type_traits>
 
 // Clears the window and puts the cursor at the top left.
 void clearScreen();
@@ -101,24 +102,113 @@ T readAfterWait(const char* prompt, Rule rule, const char* error, unsigned waitB
     return value;
 }
 
-// The processing cycle most programs share: the user's locale, then while the
-// reply word is S or s: clear, colours, `pass`, and the repeat question with
-// `waitAfter` ms before the answer and `errorWait` ms after its error text.
+// The go-again loop of every program: the reply word starts as "S"; while
+// it is S or s, `pass` runs and then askRepeat(question, waitAfter,
+// errorWait). A pass may return bool: false ends the loop at once, without
+// the question (an early exit). Returns false after such an exit, true once
+// the reply is N or n.
 template <class Pass>
-void repeatCycle(const char* question, unsigned waitAfter, unsigned errorWait, Pass pass)
+bool repeatPasses(const char* question, unsigned waitAfter, unsigned errorWait, Pass pass)
 {
-    selectLocale();
     std::string seguir = "S";
     while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
-        pass();
+        if constexpr (std::is_same_v<std::invoke_result_t<Pass&>, bool>) {
+            if (!pass()) {
+                return false;
+            }
+        } else {
+            pass();
+        }
         askRepeat(question, waitAfter, errorWait, seguir);
     }
+    return true;
+}
+
+// The processing cycle most programs share: the user's locale, then
+// repeatPasses with each pass opened by a clear and the colours. Returns what
+// repeatPasses returns.
+template <class Pass>
+bool repeatCycle(const char* question, unsigned waitAfter, unsigned errorWait, Pass pass)
+{
+    selectLocale();
+    return repeatPasses(question, waitAfter, errorWait, [&pass] {
+        clearScreen();
+        setColours();
+        return pass();
+    });
 }
 
 // One whitespace-delimited word.
 std::string readWord();
+
+// The dialogue pieces the subsystems share: rules, titles, line ends,
+// paced lines, the closing pause and two common reads.
+
+// `lead` followed by `count` hyphens, as one text.
+std::string rule(int count, const char* lead = "\n\t");
+
+// Prints "\n\t" and `count` hyphens.
+void printRule(int count);
+
+// Prints the title and its rule of `hyphens` hyphens.
+void printTitle(const char* title, int hyphens);
+
+// printTitle, then "\n" and a wait of `ms` ms.
+void printTitleAndWait(const char* title, int hyphens, unsigned ms);
+
+// `count` line ends, each making the output visible (none for 0 or less).
+void lineEnds(int count);
+
+// `count` line ends, a tab and the pause for a key: the end of most cycles.
+void pauseAfterLineEnds(int count);
+
+// Prints the label and the value, then waits `ms` ms.
+template <class T>
+void printPaced(const char* label, T value, unsigned ms)
+{
+    std::cout << label << value;
+    waitMs(ms);
+}
+
+// Prints the prompt and reads one word.
+std::string readText(const char* prompt);
+
+// Prints the prompt and reads one word; while `rule` is false for it, prints
+// `error` and reads again, with no wait.
+template <class Rule>
+std::string readValidatedText(const char* prompt, Rule rule, const char* error)
+{
+    std::string word = readText(prompt);
+    while (!rule(word)) {
+        word = readText(error);
+    }
+    return word;
+}
+
+// True for exactly "f", "F", "m" or "M".
+bool isGenderLetter(const std::string& word);
+
+// The gender question: "F" or "M" in either case, asked again until it is
+// one of them.
+std::string readGender();
+
+// A whole number from `low` to `high`, both included: readValidated with
+// that rule and no wait after `error`.
+int readInRange(const char* prompt, int low, int high, const char* error);
+
+// The running least and greatest of the values a report gathers: `value`
+// replaces `least` when below it and `greatest` when above it (strict, so
+// an equal value changes neither).
+template <class T>
+void keepExtremes(T value, T& least, T& greatest)
+{
+    if (value < least) {
+        least = value;
+    }
+    if (value > greatest) {
+        greatest = value;
+    }
+}
 
 // Runs `cleanup` when SIGINT, SIGTERM, SIGHUP or SIGQUIT ends the program,
 // before the terminal is restored. It must be async-signal-safe.

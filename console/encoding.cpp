@@ -68,61 +68,63 @@ void appendUtf8(std::string& out, std::string_view text)
     }
 }
 
-void Utf8Decoder::flushPending(std::string& out)
+std::size_t sequenceLength(unsigned char lead)
 {
-    out.append(reinterpret_cast<const char*>(pending_), have_);
-    have_ = 0;
-    need_ = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        return 2;
+    }
+    if ((lead & 0xF0) == 0xE0) {
+        return 3;
+    }
+    if ((lead & 0xF8) == 0xF0) {
+        return 4;
+    }
+    return 1;
+}
+
+bool isContinuation(unsigned char byte)
+{
+    return (byte & 0xC0) == 0x80;
 }
 
 void Utf8Decoder::feed(unsigned char byte, std::string& out)
 {
     if (need_ > 0) {
-        if ((byte & 0xC0) == 0x80) {
-            pending_[have_++] = byte;
+        if (isContinuation(byte)) {
+            ++have_;
             codePoint_ = (codePoint_ << 6) | (byte & 0x3F);
             if (have_ == need_) {
                 const bool overlong = (need_ == 2 && codePoint_ < 0x80) || (need_ == 3 && codePoint_ < 0x800) ||
                                       (need_ == 4 && codePoint_ < 0x10000);
-                if (overlong || codePoint_ > 0x10FFFF || (codePoint_ >= 0xD800 && codePoint_ < 0xE000)) {
-                    flushPending(out);
-                } else {
-                    out += static_cast<char>(fromUnicode(codePoint_));
-                    have_ = 0;
-                    need_ = 0;
-                }
+                const bool valid = !overlong && codePoint_ <= 0x10FFFF && (codePoint_ < 0xD800 || codePoint_ >= 0xE000);
+                out += static_cast<char>(valid ? fromUnicode(codePoint_) : '?');
+                have_ = 0;
+                need_ = 0;
             }
             return;
         }
-        flushPending(out);
+        // Cut short: dropped.
+        have_ = 0;
+        need_ = 0;
     }
     if (byte < 0x80) {
         out += static_cast<char>(byte);
         return;
     }
-    std::size_t length = 0;
-    if ((byte & 0xE0) == 0xC0) {
-        length = 2;
-        codePoint_ = byte & 0x1F;
-    } else if ((byte & 0xF0) == 0xE0) {
-        length = 3;
-        codePoint_ = byte & 0x0F;
-    } else if ((byte & 0xF8) == 0xF0) {
-        length = 4;
-        codePoint_ = byte & 0x07;
-    }
-    if (length == 0) {
-        out += static_cast<char>(byte);
+    const std::size_t length = sequenceLength(byte);
+    if (length == 1) {
+        out += '?';
         return;
     }
-    pending_[0] = byte;
+    codePoint_ = byte & (0x7F >> length);
     have_ = 1;
     need_ = length;
 }
 
-void Utf8Decoder::finish(std::string& out)
+void Utf8Decoder::finish()
 {
-    flushPending(out);
+    have_ = 0;
+    need_ = 0;
 }
 
 bool convertsToUtf8(const char* codeset, bool atTerminal)
@@ -147,7 +149,7 @@ std::string fromUtf8(std::string_view text)
     for (char c : text) {
         decoder.feed(static_cast<unsigned char>(c), out);
     }
-    decoder.finish(out);
+    decoder.finish();
     return out;
 }
 

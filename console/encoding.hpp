@@ -18,20 +18,25 @@ unsigned char fromUnicode(char32_t codePoint);
 // Appends the UTF-8 form of every Windows-1252 byte of `text` to `out`.
 void appendUtf8(std::string& out, std::string_view text);
 
+// The length of the UTF-8 sequence that `lead` begins (1 for ASCII and for a
+// byte that begins none).
+std::size_t sequenceLength(unsigned char lead);
+// Whether `byte` continues a UTF-8 sequence.
+bool isContinuation(unsigned char byte);
+
 // Decodes a UTF-8 byte stream into Windows-1252 bytes, one byte at a time, so
-// a character split across two reads is still joined. A byte that does not
-// belong to a valid UTF-8 sequence is taken as it is.
+// a character split across two reads is still joined. No raw byte of a bad
+// sequence comes out: a sequence cut short (what a terminal leaves when an
+// erase takes one byte of a character) is dropped; a byte that begins no
+// sequence, and an overlong, surrogate or out-of-range one, give "?".
 class Utf8Decoder {
 public:
     // Feeds one byte; appends the completed characters to `out`.
     void feed(unsigned char byte, std::string& out);
-    // Appends what is pending (an incomplete sequence, taken as it is).
-    void finish(std::string& out);
+    // Drops what is pending (a sequence cut short by the end).
+    void finish();
 
 private:
-    void flushPending(std::string& out);
-
-    unsigned char pending_[4] = {};
     std::size_t have_ = 0;
     std::size_t need_ = 0;
     char32_t codePoint_ = 0;

@@ -2,6 +2,8 @@
 // colours, the key pause, sleeping and the terminal's state at the end.
 #pragma once
 
+#include <cstddef>
+
 namespace terminal {
 
 // Sets the console up, before main.
@@ -20,11 +22,21 @@ void noteInput(char last);
 
 void clear();
 void greyWindow();
+// The request for a key, then one key at a terminal: one character with
+// every byte of its UTF-8 form, or one special key's whole escape sequence;
+// what is typed after it stays for the next read.
 void pause();
+// Reads up to `size` typed bytes from descriptor 0 (a line at a terminal),
+// through a signal handled meanwhile; 0 at the end of input, -1 on an error.
+// Where typed text converts from UTF-8 at a terminal, the terminal erases
+// whole characters (iutf8) from the first read to the end of the program.
+long readTyped(char* buffer, std::size_t size);
 void sleepMs(unsigned ms);
 
 // At the end of the program: the terminal as the program found it, and a
-// line end when the last text left the cursor inside a line.
+// line end when the last text left the cursor inside a line. A stop and a
+// signal that ends the program put it back too; where a stop does not
+// happen (an orphaned process group) the program goes on as before it.
 void finish();
 
 // Runs `cleanup` (async-signal-safe) first when a signal ends the program.

@@ -16,13 +16,8 @@ template <class Pass>
 int runCycles(const char* question, Pass pass)
 {
     selectLocale();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
-        pass();
-        askRepeat(question, 500, 200, seguir);
-    }
-    std::cout << "\n\n\t";
-    pauseForKey();
+    repeatPasses(question, 500, 200, pass);
+    pauseAfterLineEnds(2);
     return 0;
 }
 

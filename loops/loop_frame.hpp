@@ -3,10 +3,13 @@
 
 #include "console.hpp"
 
-#include <iostream>
-#include <string>
-
 namespace loop_frame {
+
+// The rule of the counts and whole numbers the loop programs read.
+inline bool isPositive(int value)
+{
+    return value > 0;
+}
 
 // Reads a number until it keeps `rule`. After every refused value (text
 // where the number goes included) `error` runs: it prints the error text and
@@ -21,33 +24,16 @@ T readUntil(Rule rule, Error error)
     return value;
 }
 
-// The same with a fixed error text and `errorWait` ms after it (0: none).
+// The same with a fixed error text and `errorWait` ms after it (0: none):
+// readValidated without a prompt.
 template <class T, class Rule>
 T readUntil(Rule rule, const char* error, unsigned errorWait)
 {
-    return readUntil<T>(rule, [error, errorWait] {
-        std::cout << error;
-        if (errorWait > 0) {
-            waitMs(errorWait);
-        }
-    });
-}
-
-// Prints the prompt, waits `ms` and then reads as readUntil does, with the
-// same wait after every error text.
-template <class T, class Rule>
-T readAfterWait(const char* prompt, unsigned ms, Rule rule, const char* error)
-{
-    std::cout << prompt;
-    waitMs(ms);
-    return readUntil<T>(rule, error, ms);
+    return readValidated<T>("", rule, error, errorWait);
 }
 
 // The opening of every pass: a line end, the title with its rule, 500 ms.
-void printTitle(const char* title);
-
-// After the last pass: `lineEnds` line ends, a tab and the pause.
-void closeCycle(int lineEnds);
+void printOpening(const char* title);
 
 // The locale, then while the reply is S or s: clear, colours and `pass`;
 // then the question with `waitAfter` ms before the answer and `errorWait` ms
@@ -56,7 +42,7 @@ template <class Pass>
 int runLoopCycle(const char* question, unsigned waitAfter, unsigned errorWait, int closingLineEnds, Pass pass)
 {
     repeatCycle(question, waitAfter, errorWait, pass);
-    closeCycle(closingLineEnds);
+    pauseAfterLineEnds(closingLineEnds);
     return 0;
 }
 

@@ -1,21 +1,8 @@
 #include "matrix_frame.hpp"
 
-#include <string>
+#include <iostream>
 
 namespace matrix_frame {
-
-void printRule(int hyphens)
-{
-    std::cout << "\n\t" << std::string(static_cast<std::size_t>(hyphens), '-');
-}
-
-void printTitle(const char* title, int hyphens)
-{
-    std::cout << title;
-    printRule(hyphens);
-    std::cout << "\n";
-    waitMs(500);
-}
 
 void printRuledHeading(const char* heading, int hyphens)
 {
@@ -25,25 +12,9 @@ void printRuledHeading(const char* heading, int hyphens)
     printRule(hyphens);
 }
 
-void closeProgram()
-{
-    std::cout << std::endl << std::endl << "\t";
-    pauseForKey();
-}
-
 bool dimensionFits(int value)
 {
     return value > 0 && value <= maxDimension;
-}
-
-void keepExtremes(int valor, int& menor, int& mayor)
-{
-    if (valor < menor) {
-        menor = valor;
-    }
-    if (valor > mayor) {
-        mayor = valor;
-    }
 }
 
 void printPlainMatrix(const Matriz25& maba, int n, int m)

@@ -3,9 +3,6 @@
 
 #include "console.hpp"
 
-#include <iostream>
-#include <string>
-
 namespace matrix_frame {
 
 // Largest number of rows and of columns of the random matrices.
@@ -13,17 +10,8 @@ constexpr int maxDimension = 25;
 
 using Matriz25 = int[maxDimension][maxDimension];
 
-// "\n\t" and `hyphens` hyphens.
-void printRule(int hyphens);
-
-// The title, its rule with a line end after it, and 500 ms.
-void printTitle(const char* title, int hyphens);
-
 // A line end, then the heading between two rules.
 void printRuledHeading(const char* heading, int hyphens);
-
-// Two line ends, a tab and the pause for a key: the end of every program.
-void closeProgram();
 
 // A dimension of a random matrix: 1 to 25.
 bool dimensionFits(int value);
@@ -35,30 +23,11 @@ bool dimensionFits(int value);
 template <class Pass>
 int runCycle(const char* question, Pass pass)
 {
-    selectLocale();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
-        if (!pass()) {
-            return 0;
-        }
-        askRepeat(question, 500, 200, seguir);
+    if (repeatCycle(question, 500, 200, pass)) {
+        pauseAfterLineEnds(2);
     }
-    closeProgram();
     return 0;
 }
-
-// The label, the value and 500 ms.
-template <class T>
-void printPaced(const char* label, T value)
-{
-    std::cout << label << value;
-    waitMs(500);
-}
-
-// `valor` becomes the least when below it and the greatest when above it.
-void keepExtremes(int valor, int& menor, int& mayor);
 
 // The first `n` rows and `m` columns, one row a line, each element
 // followed by a tab and 500 ms.

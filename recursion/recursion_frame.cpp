@@ -1,27 +1,8 @@
 #include "recursion_frame.hpp"
 
 #include <iostream>
-#include <string>
 
 namespace recursion_frame {
-
-void printRule(int hyphens)
-{
-    std::cout << "\n\t" << std::string(hyphens, '-');
-}
-
-void printTitle(const char* title, int hyphens)
-{
-    std::cout << title;
-    printRule(hyphens);
-}
-
-void lineEnds(int count)
-{
-    for (int k = 0; k < count; ++k) {
-        std::cout << std::endl;
-    }
-}
 
 void reprintTitle(const char* title, int hyphens)
 {
@@ -31,12 +12,6 @@ void reprintTitle(const char* title, int hyphens)
     lineEnds(2);
 }
 
-int readInRange(const char* prompt, const char* error, int low, int high)
-{
-    return readValidated<int>(
-        prompt, [low, high](int value) { return value >= low && value <= high; }, error, 0);
-}
-
 void runSeriesPass(const SeriesProgram& program)
 {
     lineEnds(2);
@@ -44,7 +19,7 @@ void runSeriesPass(const SeriesProgram& program)
     program.index = 0;
     printTitle(program.title, program.hyphens);
     lineEnds(2);
-    program.quantity = readInRange(program.countPrompt, program.countError, 1, program.capacity);
+    program.quantity = readInRange(program.countPrompt, 1, program.capacity, program.countError);
     std::cout << program.readingLine;
     program.read(program.quantity, program.index);
     lineEnds(2);

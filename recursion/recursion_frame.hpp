@@ -5,22 +5,9 @@
 
 namespace recursion_frame {
 
-// "\n\t" and `hyphens` hyphens.
-void printRule(int hyphens);
-
-// The title text and its rule.
-void printTitle(const char* title, int hyphens);
-
-// `count` line ends, each making the output visible.
-void lineEnds(int count);
-
 // Clears the window, then two line ends, the title and its rule, two line
 // ends: the heading above a table.
 void reprintTitle(const char* title, int hyphens);
-
-// A whole number from `low` to `high`; a value out of range or text prints
-// `error` and is read again, with no wait.
-int readInRange(const char* prompt, const char* error, int low, int high);
 
 // A program that reads a series of `quantity` items into an array, computes
 // a result for each and prints them as a table.

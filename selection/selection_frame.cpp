@@ -2,11 +2,6 @@
 
 namespace selection_frame {
 
-void printRule(int hyphens)
-{
-    std::cout << "\n\t" << std::string(static_cast<std::size_t>(hyphens), '-');
-}
-
 void printMenu(const char* box)
 {
     std::cout << box;
@@ -14,13 +9,10 @@ void printMenu(const char* box)
     std::cout << std::endl;
 }
 
-void printSubtitle(const char* subtitle, int hyphens, int lineEnds)
+void printSubtitle(const char* subtitle, int hyphens, int breaks)
 {
-    std::cout << subtitle;
-    printRule(hyphens);
-    for (int k = 0; k < lineEnds; ++k) {
-        std::cout << std::endl;
-    }
+    printTitle(subtitle, hyphens);
+    lineEnds(breaks);
 }
 
 void runChosen(int op, std::initializer_list<void (*)()> options)

@@ -5,21 +5,17 @@
 
 #include <initializer_list>
 #include <iostream>
-#include <string>
 
 namespace selection_frame {
 
 // The wait after every prompt, error text and result line of the menus.
 constexpr unsigned pausa = 400;
 
-// "\n\t" and `hyphens` hyphens.
-void printRule(int hyphens);
-
 // The menu box, 400 ms and a line end.
 void printMenu(const char* box);
 
-// An option's subtitle, its underline of hyphens and `lineEnds` line ends.
-void printSubtitle(const char* subtitle, int hyphens, int lineEnds);
+// An option's subtitle, its underline of hyphens and `breaks` line ends.
+void printSubtitle(const char* subtitle, int hyphens, int breaks);
 
 // Runs option `op`, numbered from 1 in the order given; any other value
 // prints "\n\tOpción no válida".
@@ -36,16 +32,8 @@ void printLine(const char* label, T value, const char* after = "")
     waitMs(pausa);
 }
 
-// Prints the prompt, waits 400 ms and reads a number; while the read fails
-// or the value breaks `rule`, prints `error`, waits 400 ms and reads again.
-template <class T, class Rule>
-T readAfterWait(const char* prompt, Rule rule, const char* error)
-{
-    return ::readAfterWait<T>(prompt, rule, error, pausa);
-}
-
-// Two numbers under one prompt, as readAfterWait; after an error both are
-// read again.
+// Two numbers under one prompt, as readAfterWait with the wait `pausa`;
+// after an error both are read again.
 template <class T, class Rule>
 void readPairAfterWait(const char* prompt, Rule rule, const char* error, T& first, T& second)
 {
@@ -66,17 +54,14 @@ void readPairAfterWait(const char* prompt, Rule rule, const char* error, T& firs
 template <class Pass>
 int runMenuCycle(const char* question, unsigned errorWait, Pass pass)
 {
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
+    const bool repliedNo = repeatPasses(question, pausa, errorWait, [&pass] {
         clearScreen();
         setColours();
-        if (!pass()) {
-            return 0;
-        }
-        askRepeat(question, pausa, errorWait, seguir);
+        return pass();
+    });
+    if (repliedNo) {
+        pauseAfterLineEnds(2);
     }
-    std::cout << std::endl << std::endl << "\t";
-    pauseForKey();
     return 0;
 }
 

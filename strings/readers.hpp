@@ -20,4 +20,12 @@ void readWords(std::string items[], int count);
 // The phrase prompt most string programs use.
 inline constexpr const char* phrasePrompt = "\n\tDigite frase terminada en punto (.) ";
 
+// The reader of a program that reads its phrases into the global array
+// `Items` with the phrase prompt, as a StringProgram's `read`.
+template <auto& Items>
+void readPhraseItems(int count)
+{
+    readPhrases(Items, count, phrasePrompt);
+}
+
 } // namespace string_frame

@@ -2,32 +2,7 @@
 
 #include "console.hpp"
 
-#include <iostream>
-#include <string>
-
 namespace string_frame {
-
-void printRule(int length)
-{
-    std::cout << "\n\t" << std::string(static_cast<std::size_t>(length), '-');
-}
-
-void printTitle(const char* title, int ruleLength)
-{
-    std::cout << title;
-    printRule(ruleLength);
-}
-
-void printGap()
-{
-    std::cout << std::endl << std::endl;
-}
-
-int readCount(const char* prompt, const char* error, int capacity)
-{
-    return readValidated<int>(
-        prompt, [capacity](int can) { return can >= 1 && can <= capacity; }, error, 0);
-}
 
 namespace {
 
@@ -38,19 +13,19 @@ void openCycle(const StringProgram& program)
     }
     printTitle(program.title, program.ruleLength);
     if (program.gapAfterTitle) {
-        printGap();
+        lineEnds(2);
     }
 }
 
 void secondHeading(const StringProgram& program)
 {
     clearScreen();
-    printGap();
+    lineEnds(2);
     if (program.titleAgain) {
         printTitle(program.title, program.ruleLength);
     }
     if (program.gapAfterHeading) {
-        printGap();
+        lineEnds(2);
     }
 }
 
@@ -63,15 +38,13 @@ int runStringProgram(const StringProgram& program)
     }
     setColours();
     selectLocale();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
+    repeatPasses(program.repeatQuestion, 0, 200, [&program] {
         openCycle(program);
-        const int can = readCount(program.countPrompt, program.countError, program.capacity);
+        const int can = readInRange(program.countPrompt, 1, program.capacity, program.countError);
         program.read(can);
         secondHeading(program);
         program.work(can);
-        askRepeat(program.repeatQuestion, 0, 200, seguir);
-    }
+    });
     pauseForKey();
     return 0;
 }

@@ -24,18 +24,6 @@ struct StringProgram {
 // Runs the cycle until the reply is "N" or "n"; returns the exit status.
 int runStringProgram(const StringProgram& program);
 
-// "\n\t" and `length` hyphens.
-void printRule(int length);
-
-// The title line and its rule.
-void printTitle(const char* title, int ruleLength);
-
-// Two line ends, each making the output visible.
-void printGap();
-
-// The count of items, from 1 to `capacity`.
-int readCount(const char* prompt, const char* error, int capacity);
-
 // A blank is byte 32 only.
 inline bool isBlank(char ch)
 {

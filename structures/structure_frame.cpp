@@ -10,22 +10,12 @@ constexpr const char* capture = "\n\n\tProceso de captura de datos...";
 constexpr unsigned captureWait = 500;
 constexpr unsigned repeatErrorWait = 200;
 
-void openWindow()
-{
-    clearScreen();
-    setColours();
-}
-
-// Runs `cycle` while the reply word says so, then the pause.
+// Runs `cycle` in a fresh window while the reply word says so, then the
+// pause.
 template <class Cycle>
 int runCycle(Cycle cycle, const char* question)
 {
-    selectLocale();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
-        cycle();
-        askRepeat(question, 0, repeatErrorWait, seguir);
-    }
+    repeatCycle(question, 0, repeatErrorWait, cycle);
     pauseForKey();
     return 0;
 }
@@ -35,12 +25,6 @@ int runCycle(Cycle cycle, const char* question)
 void recordHeading(const char* heading, int i)
 {
     std::cout << heading << i + 1;
-}
-
-std::string readText(const char* prompt)
-{
-    std::cout << prompt;
-    return readWord();
 }
 
 void fixedDecimals(int decimals)
@@ -57,7 +41,6 @@ int runShapeA(const ShapeA& shape)
 {
     return runCycle(
         [&shape] {
-            openWindow();
             std::cout << shape.heading << std::endl;
             if (shape.beforeCapture != nullptr) {
                 shape.beforeCapture();
@@ -80,7 +63,6 @@ int runShapeB(const ShapeB& shape)
 {
     return runCycle(
         [&shape] {
-            openWindow();
             std::cout << shape.opening << capture;
             shape.read();
             waitMs(captureWait);

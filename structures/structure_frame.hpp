@@ -5,29 +5,11 @@
 #include "console.hpp"
 
 #include <iostream>
-#include <string>
 
 namespace structure_frame {
 
 // The record heading and the record number i + 1.
 void recordHeading(const char* heading, int i);
-
-// A text field: the prompt, then one word.
-std::string readText(const char* prompt);
-
-// A text field with a rule: one word, read again after the error text while
-// the rule is false.
-template <class Rule>
-std::string readTextWhile(const char* prompt, Rule rule, const char* error)
-{
-    std::cout << prompt;
-    std::string word = readWord();
-    while (!rule(word)) {
-        std::cout << error;
-        word = readWord();
-    }
-    return word;
-}
 
 // Rules shared by several fields.
 inline bool isPositive(int v)

@@ -857,7 +857,9 @@ def overtaken_part(programs, args):
 
 
 # Each part on its own, in this order; the portable ones need no POSIX
-# signal nor limit, and run under wine too.
+# signal nor limit, and run under wine too. ctest runs each part (for each
+# manager, where it is per manager) as a test of its own, from --list: a
+# part added here is registered at the next configure.
 PARTS = {"kills": kills_part, "no_room": no_room_part, "signals": signals_part, "append": append_part,
          "identity": identity_part, "ordinary_user": ordinary_user_part, "overtaken": overtaken_part,
          "read_error": read_error_part,

@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
 """Checks the launcher ./run in a copy of its checkout with a fake cmake, so
-nothing is built: the list of programs without a name or with a name that
-is no program, a failed configure or build shown with the program's name,
-the one line of a first build, the quiet of a build that succeeds, and the
-program started in the caller's directory with its exit status. Also checks
-that the data files the programs leave at the checkout's root are ignored
-by git.
+nothing is built: the listing of the programs (from the list the build's
+configure writes) with no name or --help, the error for a name that is no
+program with the closest names, a failed configure or build shown with the
+program's name, the one line of a first build, the quiet of a build that
+succeeds, the program started in the caller's directory with its exit
+status, and two ./run at once taking turns at the build. Also checks that
+the data files the programs leave at the checkout's root are ignored by git.
 
-Usage: run_test.py SOURCE_DIR
+Usage: run_test.py SOURCE_DIR PROGRAM_LIST
+(PROGRAM_LIST: the list of programs the build's configure wrote)
 """
 import glob
 import os
@@ -16,47 +18,64 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
-# Stands in for cmake: logs each call; FAKE_FAIL=configure or build makes
-# that step fail with a compiler's error; a build makes bin/NAME, a program
-# that says where it runs and ends with status 3.
+# Stands in for cmake: logs the start and the end of each call; a configure
+# writes the build's list of programs (FAKE_LIST); FAKE_FAIL=configure or
+# build makes that step fail with a compiler's error; FAKE_SLOW makes each
+# step take that many seconds; a build makes bin/NAME, a program that says
+# where it runs and ends with status 3.
 FAKE_CMAKE = r"""#!/usr/bin/env python3
-import os, sys
+import os, shutil, sys, time
 args = sys.argv[1:]
-with open(os.environ["FAKE_LOG"], "a") as log:
-    log.write(" ".join(args) + "\n")
 step = "build" if args[0] == "--build" else "configure"
+def log(event):
+    with open(os.environ["FAKE_LOG"], "a") as f:
+        f.write(f"{event} {os.getpid()} " + " ".join(args) + "\n")
+log("start")
+time.sleep(float(os.environ.get("FAKE_SLOW", "0")))
 if os.environ.get("FAKE_FAIL") == step:
     print(f"{step}.cpp:12:5: error: expected ';' before '}}' token")
+    log("end")
     sys.exit(1)
 print(f"-- {step} output")
-if step == "build":
+build = os.path.join(args[args.index("-S") + 1], "build", "default") if step == "configure" else args[1]
+os.makedirs(build, exist_ok=True)
+if step == "configure":
+    shutil.copy(os.environ["FAKE_LIST"], os.path.join(build, "programs.txt"))
+else:
     name = args[args.index("--target") + 1]
-    os.makedirs(os.path.join(args[1], "bin"), exist_ok=True)
-    path = os.path.join(args[1], "bin", name)
+    os.makedirs(os.path.join(build, "bin"), exist_ok=True)
+    path = os.path.join(build, "bin", name)
     with open(path, "w") as f:
         f.write("#!/bin/sh\necho \"$0 runs in $PWD\"\nexit 3\n")
     os.chmod(path, 0o755)
+log("end")
 """
 
 DATA_FILES = ["estudiante.txt", "concesionario.txt", "invierte.txt", "presupuesto.txt", "produce.txt",
               "ventas.txt", "tempo.txt", "informe.txt", "asesoria.txt", "propiedad.txt", "registro.txt"]
 
 
-def cmake_programs(source):
-    names = set()
+def source_programs(source):
+    """(subsystem, name, description) of every add_program in the sources,
+    read from the CMakeLists.txt files themselves."""
+    found = []
     for path in glob.glob(os.path.join(source, "*", "*", "CMakeLists.txt")):
         with open(path) as f:
-            names.update(re.findall(r"^add_program\((\w+)", f.read(), re.M))
-    return names
+            for name, description in re.findall(r'^add_program\((\w+)[^)]*?DESCRIPTION "((?:[^"\\]|\\.)*)"', f.read(),
+                                                 re.M | re.S):
+                subsystem = os.path.basename(os.path.dirname(os.path.dirname(path)))
+                found.append((subsystem, name, re.sub(r"\\(.)", r"\1", description)))
+    return sorted(found)
 
 
 class Checkout:
-    def __init__(self, source, work):
+    def __init__(self, source, work, program_list):
         self.root = os.path.join(work, "checkout")
         os.makedirs(os.path.join(self.root, "tools"))
         shutil.copy(os.path.join(source, "run"), self.root)
-        shutil.copy(os.path.join(source, "README.md"), self.root)
+        shutil.copy(os.path.join(source, "tools", "build-lock.bash"), os.path.join(self.root, "tools"))
         with open(os.path.join(self.root, "tools", "ensure-tools"), "w") as f:
             f.write("#!/bin/sh\n")
         os.chmod(os.path.join(self.root, "tools", "ensure-tools"), 0o755)
@@ -68,18 +87,27 @@ class Checkout:
         self.log = os.path.join(work, "cmake.log")
         self.caller = os.path.join(work, "caller")
         os.makedirs(self.caller)
-        self.env = dict(os.environ, PATH=fake_bin + os.pathsep + os.environ["PATH"], FAKE_LOG=self.log)
+        self.env = dict(os.environ, PATH=fake_bin + os.pathsep + os.environ["PATH"], FAKE_LOG=self.log,
+                        FAKE_LIST=program_list)
+
+    def command(self, args):
+        return [os.path.join(self.root, "run"), *args]
 
     def run(self, *args, fail=None):
         open(self.log, "w").close()
         env = dict(self.env)
         if fail:
             env["FAKE_FAIL"] = fail
-        result = subprocess.run([os.path.join(self.root, "run"), *args], cwd=self.caller, env=env,
-                                capture_output=True, text=True, timeout=30)
+        result = subprocess.run(self.command(args), cwd=self.caller, env=env, capture_output=True, text=True,
+                                timeout=30)
+        return result, self.calls()
+
+    def calls(self):
+        """The cmake steps, one per call: "configure" or "build NAME"."""
         with open(self.log) as f:
-            calls = f.read().splitlines()
-        return result, calls
+            events = [line.split() for line in f.read().splitlines()]
+        return [("build " + words[words.index("--target") + 1]) if words[2] == "--build" else "configure"
+                for words in events if words[0] == "start"]
 
 
 def check(condition, what, result):
@@ -88,16 +116,57 @@ def check(condition, what, result):
                              f"stderr:\n{result.stderr}")
 
 
+def listed(text):
+    """(subsystem, name, description) of each program of a listing."""
+    found, subsystem = [], None
+    for line in text.splitlines():
+        if re.fullmatch(r"\w+/", line):
+            subsystem = line[:-1]
+        elif re.match(r"  \w", line):
+            name, description = line.split(None, 1)
+            found.append([subsystem, name, description])
+        elif line.startswith(" " * 22) and found:
+            found[-1][2] += " " + line.strip()
+    return sorted(tuple(program) for program in found)
+
+
 def check_listing(checkout, programs):
-    for args in [(), ("nonesuch",), ("all",), ("student_file_marks",), ("console",), ("a", "b")]:
+    for args, calls_wanted in [((), ["configure"]), ((), []), (("--help",), []), (("-h",), [])]:
         result, calls = checkout.run(*args)
-        check(result.returncode == 2, f"{args}: not refused with status 2", result)
-        check(not calls, f"{args}: cmake ran: {calls}", result)
-        listed = dict(re.findall(r"^  (\w+) +(\S.*)$", result.stderr, re.M))
-        check(set(listed) == programs, f"{args}: the list is not the programs of the build", result)
-        check(listed["student_file"].startswith("Keeps student records"), f"{args}: no description", result)
-        if len(args) == 1:
-            check(f"'{args[0]}'" in result.stderr, f"{args}: the name is not said", result)
+        check(result.returncode == 0 and result.stderr == "", f"{args}: not a listing with status 0", result)
+        check(calls == calls_wanted, f"{args}: cmake calls {calls}, not {calls_wanted}", result)
+        check(result.stdout.startswith(f"Usage: {checkout.command([])[0]} PROGRAM\n"), f"{args}: no usage", result)
+        check(listed(result.stdout) == programs, f"{args}: the list is not the programs of the build", result)
+        wide = [line for line in result.stdout.splitlines() if len(line) > 80]
+        check(not wide, f"{args}: lines wider than 80 columns: {wide}", result)
+
+
+# A name that is no program, and the closest names the error offers.
+UNKNOWN = [
+    ("nonesuch", []),
+    ("studen_file", ["student_file"]),
+    ("Student_File", ["student_file"]),
+    ("hex", ["hex_loop", "hex_recursive", "hex_to_decimal"]),
+    ("matrix", ["inventory_matrix", "matrix_inverse", "matrix_recursive", "matrix_stats", "odd_matrix_stats",
+                "prime_matrix", "production_matrix", "voting_matrix"]),
+    ("fibonaci_series", ["fibonacci_series"]),
+    ("student_file_marks", ["student_file"]),
+    ("console", []),
+]
+
+
+def check_unknown(checkout):
+    run = checkout.command([])[0]
+    for name, similar in UNKNOWN:
+        result, calls = checkout.run(name)
+        check(result.returncode == 2 and result.stdout == "", f"{name}: not refused with status 2", result)
+        check(not calls, f"{name}: cmake ran: {calls}", result)
+        lines = result.stderr.splitlines()
+        check(lines[0] == f"{run}: there is no program named '{name}'.", f"{name}: the name is not said", result)
+        check([line.strip() for line in lines[2:-1]] == similar, f"{name}: not the closest names {similar}", result)
+        check(lines[-1] == f"{run} alone lists the programs.", f"{name}: no word of the listing", result)
+    result, calls = checkout.run("a", "b")
+    check(result.returncode == 2 and "usage" in result.stderr and not calls, "two names: no usage error", result)
 
 
 def check_builds(checkout):
@@ -115,11 +184,43 @@ def check_builds(checkout):
           "the program did not run in the caller's directory", result)
     check(result.stderr == "Building student_file (the first build takes a few seconds)...\n",
           "the first build does not say it is building, in one line", result)
-    check(len(calls) == 2 and "--target student_file" in calls[1], f"the build is not of the program: {calls}",
-          result)
+    check(calls == ["configure", "build student_file"], f"the build is not of the program: {calls}", result)
 
     result, _ = checkout.run("student_file")
     check(result.returncode == 3 and result.stderr == "", "a build that succeeds is not quiet", result)
+
+
+def check_turns(source, work, program_list):
+    """Two ./run at once in a checkout not built yet: the second waits, and
+    says so, until the first has configured and built; then it configures
+    and builds in its turn."""
+    checkout = Checkout(source, work, program_list)
+    open(checkout.log, "w").close()
+    env = dict(checkout.env, FAKE_SLOW="0.5")
+    runs = []
+    for name in ["student_file", "dealer_file"]:
+        runs.append(subprocess.Popen(checkout.command([name]), cwd=checkout.caller, env=env, text=True,
+                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE))
+        deadline = time.monotonic() + 10
+        while not checkout.calls() and time.monotonic() < deadline:
+            time.sleep(0.01)
+    first, second = [(run.wait(timeout=30), *run.communicate()) for run in runs]
+    result = subprocess.CompletedProcess([], second[0], second[1], second[2])
+    check(first[0] == 3 and second[0] == 3, f"two at once: statuses {first[0]} and {second[0]}", result)
+    check("waiting for the build that another ./run or ./test is making in" in second[2],
+          "the second does not say that it waits", result)
+    check("waiting" not in first[2], "the first waited", result)
+    with open(checkout.log) as f:
+        events = [line.split()[0] for line in f.read().splitlines()]
+    calls = checkout.calls()
+    check(events == ["start", "end"] * 4 and calls == ["configure", "build student_file", "configure",
+                                                       "build dealer_file"],
+          f"the steps of two ./run at once overlap: {events} {calls}", result)
+
+    fresh = Checkout(source, os.path.join(work, "fresh"), program_list)
+    result, calls = fresh.run("studen_file")
+    check(result.returncode == 2 and calls == ["configure"] and "student_file" in result.stderr,
+          "a name that is no program, before any configure: not refused after one", result)
 
 
 def check_ignored(source):
@@ -137,12 +238,15 @@ def check_ignored(source):
 
 
 def main():
-    source = os.path.abspath(sys.argv[1])
-    programs = cmake_programs(source)
+    source, program_list = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
+    programs = source_programs(source)
     with tempfile.TemporaryDirectory() as work:
-        checkout = Checkout(source, work)
+        checkout = Checkout(source, work, program_list)
         check_listing(checkout, programs)
+        check_unknown(checkout)
         check_builds(checkout)
+    with tempfile.TemporaryDirectory() as work:
+        check_turns(source, work, program_list)
     check_ignored(source)
     print("ok")
 

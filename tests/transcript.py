@@ -30,8 +30,11 @@ new file must be named.
 
 Usage: transcript.py PROGRAM CASE
 
-TRANSCRIPT_LAUNCHER, when set, is a command put before PROGRAM (for
-example "wine64" to run a Windows build).
+The program runs with the locales of its own build (LOCPATH set to the
+folder `locale` beside the program's `bin`, where the build makes
+es_ES.UTF-8), unless LOCPATH is already set. TRANSCRIPT_LAUNCHER, when set,
+is a command put before PROGRAM (for example "wine64" to run a Windows
+build).
 """
 import difflib
 import os
@@ -46,6 +49,33 @@ TIMEOUT = 20
 
 def launched(program):
     return shlex.split(os.environ.get("TRANSCRIPT_LAUNCHER", "")) + [program]
+
+
+def build_locales(program):
+    """The folder of the locales the build of `program` makes."""
+    return os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(program))), "locale")
+
+
+def program_environment(program, locale=None):
+    """The environment of a run: the C locale, or LC_ALL=`locale`; the
+    build's own locales found through LOCPATH."""
+    env = {k: v for k, v in os.environ.items() if not k.startswith("LC_")}
+    env["LANG"] = "C"
+    if locale:
+        env["LC_ALL"] = locale
+    env.setdefault("LOCPATH", build_locales(program))
+    return env
+
+
+def missing_locale(case, env):
+    """Why the locale the case asks for cannot be found, or None."""
+    if not case.locale or case.locale.startswith("C."):
+        return None
+    folder = env["LOCPATH"]
+    if os.path.isdir(os.path.join(folder, case.locale)):
+        return None
+    return (f"the case asks for the locale {case.locale}, which is not in {folder}: "
+            "build the target test_locale (its localedef reports why it failed)")
 
 
 # Windows-1252 with the five undefined bytes kept as C1 controls.
@@ -146,10 +176,9 @@ def run(program, case_path):
                 f.write(to_cp1252(text))
         for name in case.dirs:
             os.mkdir(os.path.join(work, name))
-        env = {k: v for k, v in os.environ.items() if not k.startswith("LC_")}
-        env["LANG"] = "C"
-        if case.locale:
-            env["LC_ALL"] = case.locale
+        env = program_environment(program, case.locale)
+        if missing_locale(case, env):
+            return [missing_locale(case, env)]
         try:
             result = subprocess.run(launched(program), cwd=work, input=case.encode(case.typed_input()),
                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE,
@@ -176,10 +205,9 @@ def session(program, typed, files=None, timeout=TIMEOUT):
         for name, text in (files or {}).items():
             with open(os.path.join(work, name), "wb") as f:
                 f.write(to_cp1252(text))
-        env = {k: v for k, v in os.environ.items() if not k.startswith("LC_")}
-        env["LANG"] = "C"
         result = subprocess.run(launched(os.path.abspath(program)), cwd=work, input=to_cp1252("".join(t + "\n" for t in typed)),
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env, timeout=timeout)
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=program_environment(program),
+                                timeout=timeout)
         left = {}
         for name in os.listdir(work):
             with open(os.path.join(work, name), "rb") as f:
@@ -233,7 +261,9 @@ def main():
         print(f"FAIL {case_path}")
         for failure in failures:
             print(failure)
-        print(f"reproduce: {sys.executable} {os.path.abspath(__file__)} {program} {case_path}")
+        launcher = os.environ.get("TRANSCRIPT_LAUNCHER")
+        prefix = f"TRANSCRIPT_LAUNCHER={shlex.quote(launcher)} " if launcher else ""
+        print(f"reproduce: {prefix}{sys.executable} {os.path.abspath(__file__)} {program} {os.path.abspath(case_path)}")
         sys.exit(1)
     print(f"ok {case_path}")
 

@@ -50,7 +50,7 @@ int runFreeFall()
     float tiem[tamano];
     return runArrayCycle("\n\tDesea realizar otro cálculo: S o  N\t", 500, [&altura, &tiem] {
         std::cout << std::endl;
-        printTitle("\n\tPrograma que calcula el tiempo de caída libre!", 46, 500);
+        printTitleAndWait("\n\tPrograma que calcula el tiempo de caída libre!", 46, 500);
         const int alt = readValidated<int>("\n\tDigite la altura de caída en (m):\t", heightFits,
                                            "\n\tError. Digite la altura de caída en (m):\t", 0);
         computeTimes(alt, altura, tiem);

@@ -53,7 +53,7 @@ int runStoppingDistance()
     int velo[cantidad];
     float dide[cantidad];
     return runArrayCycle("\n\tDesea realizar otro cálculo: S o  N\t", 500, [&velo, &dide] {
-        printTitle("\n\n\tPrograma que calcula la distancia de detención!", 47, 500);
+        printTitleAndWait("\n\n\tPrograma que calcula la distancia de detención!", 47, 500);
         Estadistica est{100, 0};
         seedRandom();
         drawSpeeds(velo, dide, est);

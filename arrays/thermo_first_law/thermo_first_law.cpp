@@ -60,9 +60,9 @@ int runThermoFirstLaw()
     int traba[cantidad];
     int Enin[cantidad];
     return runArrayCycle("\n\tDesea realizar otro cálculo: S o  N\t", 500, [&calor, &traba, &Enin] {
-        printTitle("\n\n\tPrograma que aplica la 1ra ley de la termodinámica!\n"
-                   "\n\t            Var(U)  =  Var(Q)  -  Var(W)",
-                   51, 500);
+        printTitleAndWait("\n\n\tPrograma que aplica la 1ra ley de la termodinámica!\n"
+                          "\n\t            Var(U)  =  Var(Q)  -  Var(W)",
+                          51, 500);
         seedRandom();
         std::cout << std::endl;
         drawProcesses(calor, traba, Enin);

@@ -68,7 +68,7 @@ int runVectorMath()
     Vectores v;
     return runArrayCycle("\n\tDesea procesar otro grupo de números: S o  N\t", 500, [&v] {
         std::cout << std::endl;
-        printTitle("\n\n\tPrograma que calcula funciones matemáticas de un vector!\n", 56, 500);
+        printTitleAndWait("\n\n\tPrograma que calcula funciones matemáticas de un vector!\n", 56, 500);
         waitMs(500);
         seedRandom();
         std::cout << std::endl;

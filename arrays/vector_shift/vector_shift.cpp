@@ -77,7 +77,7 @@ int runVectorShift()
     char vemo[cantidad];
     return runArrayCycle("\n\tDesea procesar otro desplazamiento: S o  N\t", 200, [&vein, &vemo] {
         std::cout << std::endl;
-        printTitle("\n\n\tPrograma que desplaza los elementos de un vector!", 50, 200);
+        printTitleAndWait("\n\n\tPrograma que desplaza los elementos de un vector!", 50, 200);
         processShift(vein, vemo);
         std::cout << std::endl << std::endl;
     });

@@ -98,8 +98,7 @@ void showAllAdvisories()
 int runAdvisoryObjects()
 {
     openConsole();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
+    repeatPasses("\n\tDesea procesar nuevamente S o N: ", 0, 200, [] {
         clearScreen();
         std::cout << "\n\t\t\t    Programa que procesa objetos de la clase Asesoría financiera"
                   << rule(60, "\n\t\t\t    ");
@@ -110,8 +109,7 @@ int runAdvisoryObjects()
         showAllAdvisories();
         waitMs(200);
         std::cout << std::endl;
-        askRepeat("\n\tDesea procesar nuevamente S o N: ", 0, 200, seguir);
-    }
+    });
     pauseForKey();
     return 0;
 }

@@ -61,14 +61,12 @@ void showAllConductors()
 
 int runConductorObjects()
 {
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
+    repeatPasses("\n\n\tDesea procesar nuevamente la clase S o N: ", 0, 200, [] {
         selectLocale();
         readConductors();
         showTableHeader();
         showAllConductors();
-        askRepeat("\n\n\tDesea procesar nuevamente la clase S o N: ", 0, 200, seguir);
-    }
+    });
     pauseForKey();
     return 0;
 }

@@ -1,12 +1,9 @@
 #include "venta.hpp"
 
-#include "class_frame.hpp"
 #include "console.hpp"
 
 #include <iostream>
 #include <utility>
-
-using namespace class_frame;
 
 std::string modalityRule()
 {

@@ -1,12 +1,9 @@
 #include "molaridad.hpp"
 
-#include "class_frame.hpp"
 #include "console.hpp"
 
 #include <iostream>
 #include <utility>
-
-using namespace class_frame;
 
 Molaridad::Molaridad() : moles(0), litros(0) {}
 

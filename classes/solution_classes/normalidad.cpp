@@ -1,12 +1,9 @@
 #include "normalidad.hpp"
 
-#include "class_frame.hpp"
 #include "console.hpp"
 
 #include <iostream>
 #include <utility>
-
-using namespace class_frame;
 
 Normalidad::Normalidad() : equivalentes(0), litros(0) {}
 

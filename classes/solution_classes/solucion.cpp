@@ -1,12 +1,9 @@
 #include "solucion.hpp"
 
-#include "class_frame.hpp"
 #include "console.hpp"
 
 #include <iostream>
 #include <utility>
-
-using namespace class_frame;
 
 Solucion::Solucion() = default;
 

@@ -1,11 +1,9 @@
 #include "empleado.hpp"
 
-#include "class_frame.hpp"
+#include "console.hpp"
 
 #include <iostream>
 #include <utility>
-
-using namespace class_frame;
 
 std::string blockRule()
 {

@@ -148,9 +148,8 @@ double sellerBonus(double ventas)
 int runStaffHierarchy()
 {
     openConsole();
-    std::string seguir = "S";
     Empleado* per[4] = {};
-    while (keepGoing(seguir)) {
+    const bool repliedNo = repeatPasses("\n\tDesea procesar otro registro: S o N\t", 0, 200, [&per] {
         clearScreen();
         showTitle();
         const DatosComunes comunes = readCommonData();
@@ -158,10 +157,13 @@ int runStaffHierarchy()
         const int opc = readOption();
         if (opc == 5) {
             sayFarewell();
-            return 0;
+            return false;
         }
         createObject(opc, per, comunes);
-        askRepeat("\n\tDesea procesar otro registro: S o N\t", 0, 200, seguir);
+        return true;
+    });
+    if (!repliedNo) {
+        return 0;
     }
     std::cout << std::endl << std::endl;
     pauseForKey();

@@ -62,16 +62,29 @@ TEST(Encoding, CharactersOutsideThePageBecomeQuestionMarks)
               "a");
 }
 
-TEST(Encoding, InvalidUtf8IsTakenAsItIs)
+TEST(Encoding, InvalidUtf8GivesNoRawByte)
 {
-    EXPECT_EQ(encoding::fromUtf8("\xF1"
-                                 "a"),
-              "\xF1"
-              "a");                                                // lone lead byte
-    EXPECT_EQ(encoding::fromUtf8("\x80"), "\x80");                 // lone continuation
-    EXPECT_EQ(encoding::fromUtf8("\xC0\x80"), "\xC0\x80");         // overlong
-    EXPECT_EQ(encoding::fromUtf8("\xED\xA0\x80"), "\xED\xA0\x80"); // surrogate
-    EXPECT_EQ(encoding::fromUtf8("\xE2\x80"), "\xE2\x80");         // cut short
+    struct Case {
+        const char* utf8;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Pe\xC3na", "Pena"}, // a lead byte whose rest was erased
+        {"Pe\xE2\x82"
+         "a",
+         "Pea"},          // two bytes of three
+        {"\xE2\x80", ""}, // cut short by the end
+        {"\x80", "?"},    // lone continuation
+        {"\xFF"
+         "a",
+         "?a"},                    // begins no sequence
+        {"\xC0\x80", "?"},         // overlong
+        {"\xED\xA0\x80", "?"},     // surrogate
+        {"\xF4\x90\x80\x80", "?"}, // beyond U+10FFFF
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(encoding::fromUtf8(c.utf8), c.text) << c.utf8;
+    }
 }
 
 TEST(Encoding, SplitCharacterIsJoinedAcrossFeeds)

@@ -52,8 +52,7 @@ void printBase(const int nude[], const char* columna, const char* guiones, int b
 void pauseBetweenTables()
 {
     waitMs(500);
-    std::cout << "\n\n\t";
-    pauseForKey();
+    pauseAfterLineEnds(2);
 }
 
 } // namespace

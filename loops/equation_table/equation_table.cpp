@@ -60,7 +60,7 @@ float equationValue(std::int64_t x)
 int runEquationTable()
 {
     return runLoopCycle("\n\tDesea procesar otro rango: S o  N\t", 500, 200, 2, [] {
-        printTitle(titulo);
+        printOpening(titulo);
         waitMs(500);
         printTable(readRange());
     });

@@ -14,8 +14,8 @@ constexpr const char* titulo = "\n\n\tPrograma que calcula el factorial de n nú
 
 double readCount()
 {
-    return readAfterWait<double>("\n\tDigite la cantidad de números a procesar:  ", 500, countFits,
-                                 "\n\tError. Digite la cantidad de números a procesar:  ");
+    return readAfterWait<double>("\n\tDigite la cantidad de números a procesar:  ", countFits,
+                                 "\n\tError. Digite la cantidad de números a procesar:  ", 500);
 }
 
 void processNumbers(double can, Factoriales& est)
@@ -24,7 +24,7 @@ void processNumbers(double can, Factoriales& est)
               << "\n\t--------------------------------" << std::endl;
     for (int j = 1; static_cast<double>(j) <= can; ++j) {
         std::cout << "\n\tNúmero: " << j << "\t";
-        const int num = readUntil<int>([](int n) { return n > 0; }, "Error. Digite un número natural: ", 500);
+        const int num = readUntil<int>(isPositive, "Error. Digite un número natural: ", 500);
         const double fact = factorial(num);
         std::cout << "\tFactorial\t" << fact << std::endl;
         waitMs(500);
@@ -62,18 +62,13 @@ double factorial(int num)
 void addFactorial(Factoriales& est, double fact)
 {
     est.total = est.total + fact;
-    if (est.menor > fact) {
-        est.menor = fact;
-    }
-    if (fact > est.mayor) {
-        est.mayor = fact;
-    }
+    keepExtremes(fact, est.menor, est.mayor);
 }
 
 int runFactorialLoop()
 {
     return runLoopCycle("\n\tDesea procesar otro grupo de números: S o  N\t", 200, 200, 2, [] {
-        printTitle(titulo);
+        printOpening(titulo);
         Factoriales est;
         const double can = readCount();
         processNumbers(can, est);

@@ -15,8 +15,8 @@ constexpr const char* titulo = "\n\tPrograma que calcula las estadísticas de no
 int readCount()
 {
     return readAfterWait<int>(
-        "\n\tDigite el número de estudiantes a procesar:  ", 500, [](int num) { return num >= 1 && num <= 50; },
-        "\n\tError. Digite el número de estudiantes a procesar:  ");
+        "\n\tDigite el número de estudiantes a procesar:  ", [](int num) { return num >= 1 && num <= 50; },
+        "\n\tError. Digite el número de estudiantes a procesar:  ", 500);
 }
 
 void printListHeader()
@@ -77,7 +77,7 @@ void addGrade(Grupo& grupo, const std::string& nomes, float nota)
 int runGradeStats()
 {
     return runLoopCycle("\n\n\tDesea procesar otro grupo de estudiantes S o N:\t", 0, 500, 1, [] {
-        printTitle(titulo);
+        printOpening(titulo);
         Grupo grupo;
         const int num = readCount();
         printListHeader();

@@ -11,24 +11,19 @@ namespace {
 constexpr const char* titulo = "\n\n\tPrograma que convierte un número del sistema decimal al hexadecimal!"
                                "\n\t--------------------------------------------------------------------\n";
 
-bool positive(int value)
-{
-    return value > 0;
-}
-
 // The first answer is followed by a line end; the error loop has none.
 int readNumberToConvert()
 {
     std::cout << "\n\tDigite el número decimal natural:\t";
     int num = 0;
-    const bool valid = readNumber(num) && positive(num);
+    const bool valid = readNumber(num) && isPositive(num);
     std::cout << std::endl;
     if (valid) {
         return num;
     }
     constexpr const char* error = "\n\tError. Digite el número decimal natural:\t ";
     std::cout << error;
-    return readUntil<int>(positive, error, 0);
+    return readUntil<int>(isPositive, error, 0);
 }
 
 void printEcho(int num)
@@ -70,7 +65,7 @@ int runHexLoop()
 {
     char hexa[capacidad];
     return runLoopCycle("\n\tDesea convertir otro número: S o  N\t", 500, 500, 2, [&hexa] {
-        printTitle(titulo);
+        printOpening(titulo);
         const int num = readNumberToConvert();
         printEcho(num);
         const int cuenta = toHex(num, hexa);

@@ -74,7 +74,7 @@ Decimal toDecimal(const std::string& nuhe)
 int runHexToDecimal()
 {
     return runLoopCycle("\n\tDesea convertir otro número: S o  N\t", 500, 500, 2, [] {
-        printTitle(titulo);
+        printOpening(titulo);
         printDecimal(toDecimal(readHexWord()));
     });
 }

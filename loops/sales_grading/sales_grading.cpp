@@ -11,16 +11,11 @@ namespace {
 constexpr const char* titulo = "\n\n\tPrograma que clasifica las ventas mensuales!\n"
                                "\n\t----------------------------------------------\n";
 
-bool positive(int value)
-{
-    return value > 0;
-}
-
 void readSales(int can, Ventas& ventas)
 {
     for (int i = 1; i <= can; ++i) {
         std::cout << "\n\tIngrese la venta " << i << "\t";
-        const int val = readUntil<int>(positive, [i] { std::cout << "\n\tError. Ingrese la venta " << i << "\t"; });
+        const int val = readUntil<int>(isPositive, [i] { std::cout << "\n\tError. Ingrese la venta " << i << "\t"; });
         addSale(ventas, val);
     }
 }
@@ -63,11 +58,11 @@ float averageSale(const Ventas& ventas, int can)
 int runSalesGrading()
 {
     return runLoopCycle("\n\tDesea procesar otras ventas mensuales: S o  N\t", 500, 200, 2, [] {
-        printTitle(titulo);
+        printOpening(titulo);
         Ventas ventas;
         waitMs(500);
         std::cout << std::endl;
-        const int can = readValidated<int>("\n\tDigite la cantidad de ventas realizadas mensualmente:  ", positive,
+        const int can = readValidated<int>("\n\tDigite la cantidad de ventas realizadas mensualmente:  ", isPositive,
                                            "\n\tError. Digite la cantidad de ventas realizadas mensualmente:  ", 0);
         std::cout << "\n\n";
         readSales(can, ventas);

@@ -93,7 +93,7 @@ void processRegister(Registro& regin)
     sumColumns(regin, n, sumas);
     averageColumns(sumas, n, promedios);
     clearScreen();
-    printTitle(title, 47);
+    printTitleAndWait(title, 47, 500);
     std::cout << std::endl << std::endl;
     printReport(regin, n, sumas, promedios);
 }
@@ -146,7 +146,7 @@ int runInventoryMatrix()
     Registro regin;
     return runCycle("\n\tDesea operar otro registro: S o  N\t", [&regin] {
         std::cout << std::endl;
-        printTitle(title, 47);
+        printTitleAndWait(title, 47, 500);
         processRegister(regin);
         std::cout << std::endl << std::endl;
         return true;

@@ -53,7 +53,7 @@ void showSystem(const Sistema& s)
 float printDeterminant(const char* label, const Matriz3& matriz)
 {
     const float valor = determinant3x3(matriz);
-    printPaced(label, valor);
+    printPaced(label, valor, 500);
     return valor;
 }
 
@@ -66,9 +66,9 @@ void printSolution(const Sistema& s, float det)
     printRule(48);
     std::cout << "\n\tSolución del sistema lineal de ecuaciones 3 x 3 ";
     printRule(48);
-    printPaced("\n\tSolución para la variable X = detx / det:  ", detx / det);
-    printPaced("\n\tSolución para la variable Y = dety / det:  ", dety / det);
-    printPaced("\n\tSolución para la variable Z = detz / det:  ", detz / det);
+    printPaced("\n\tSolución para la variable X = detx / det:  ", detx / det, 500);
+    printPaced("\n\tSolución para la variable Y = dety / det:  ", dety / det, 500);
+    printPaced("\n\tSolución para la variable Z = detz / det:  ", detz / det, 500);
     printRule(48);
 }
 
@@ -77,7 +77,7 @@ bool processSystem(Sistema& s)
 {
     readSystem(s);
     clearScreen();
-    printTitle(title, 61);
+    printTitleAndWait(title, 61, 500);
     showSystem(s);
     replaceColumn(s.max, 0, s.tein);
     replaceColumn(s.may, 1, s.tein);
@@ -108,7 +108,7 @@ int runLinearSystem()
     Sistema sistema;
     return runCycle("\n\tDesea procesar otro sistema lineal de ecuaciones 3 x 3: S o  N\t", [&sistema] {
         std::cout << std::endl;
-        printTitle(title, 61);
+        printTitleAndWait(title, 61, 500);
         std::cout << std::endl << std::endl;
         if (!processSystem(sistema)) {
             return false;

@@ -91,7 +91,7 @@ void processMatrix()
     Matriz3 mabe;
     readBaseMatrix(mabe);
     clearScreen();
-    printTitle(title, 60);
+    printTitleAndWait(title, 60, 500);
     std::cout << "\n\n\tImprimir matriz base";
     printRule(22);
     printMatrix(mabe);
@@ -158,7 +158,7 @@ int runMatrixInverse()
 {
     return runCycle("\n\tDesea obtener otra matriz inversa: S o  N\t", [] {
         std::cout << std::endl;
-        printTitle(title, 60);
+        printTitleAndWait(title, 60, 500);
         std::cout << std::endl << std::endl;
         processMatrix();
         std::cout << std::endl << std::endl;

@@ -50,13 +50,13 @@ void printMarkedMatrix(const Matriz25& maba, int n, int m, int num)
 void printStatistics(int n, int m, const Estadistica& est)
 {
     printRuledHeading("\n\tEstadísticas de la matriz base generada respecto al número ingresado", 68);
-    printPaced("\n\tTotal elementos generados en la matriz:\t\t\t   ", n * m);
-    printPaced("\n\tTotal elementos generados mayor al valor ingresado:\t   ", est.cantidad);
-    printPaced("\n\tMenor elemento de la matriz mayor al valor ingresado\t   ", est.menor);
-    printPaced("\n\tMayor elemento de la matriz respecto al valor ingresado\t   ", est.mayor);
-    printPaced("\n\tTotal de la matriz respecto al valor ingresado:\t\t   ", est.total);
+    printPaced("\n\tTotal elementos generados en la matriz:\t\t\t   ", n * m, 500);
+    printPaced("\n\tTotal elementos generados mayor al valor ingresado:\t   ", est.cantidad, 500);
+    printPaced("\n\tMenor elemento de la matriz mayor al valor ingresado\t   ", est.menor, 500);
+    printPaced("\n\tMayor elemento de la matriz respecto al valor ingresado\t   ", est.mayor, 500);
+    printPaced("\n\tTotal de la matriz respecto al valor ingresado:\t\t   ", est.total, 500);
     std::cout << std::fixed << std::setprecision(2);
-    printPaced("\n\tPromedio de la matriz respecto al valor ingresado:\t   ", averageOf(est));
+    printPaced("\n\tPromedio de la matriz respecto al valor ingresado:\t   ", averageOf(est), 500);
     printRule(68);
 }
 
@@ -113,7 +113,7 @@ int runMatrixStats()
 {
     Matriz25 maba;
     return runCycle("\n\tDesea procesar otra matriz: S o  N\t", [&maba] {
-        printTitle(title, 48);
+        printTitleAndWait(title, 48, 500);
         seedRandom();
         processMatrix(maba);
         std::cout << std::endl;

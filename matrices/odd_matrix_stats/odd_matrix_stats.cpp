@@ -12,7 +12,7 @@ constexpr const char* title = "\n\tPrograma que calcula estadísticas de una mat
 template <class T>
 void printResult(const char* label, T value)
 {
-    printPaced(label, value);
+    printPaced(label, value, 500);
     printRule(44);
 }
 
@@ -71,7 +71,7 @@ int runOddMatrixStats()
     Matriz25 maba;
     return runCycle("\n\tDesea procesar otra matriz: S o  N\t", [&maba] {
         std::cout << std::endl;
-        printTitle(title, 67);
+        printTitleAndWait(title, 67, 500);
         seedRandom();
         processMatrix(maba);
         std::cout << std::endl;

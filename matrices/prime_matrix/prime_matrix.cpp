@@ -50,7 +50,7 @@ int runPrimeMatrix()
     int vepri[primos];
     return runCycle("\n\tDesea generar otra matriz: S o  N\t", [&maba, &vepri] {
         std::cout << std::endl;
-        printTitle(title, 55);
+        printTitleAndWait(title, 55, 500);
         seedRandom();
         setPrimes(vepri);
         processMatrix(maba, vepri);

@@ -80,7 +80,7 @@ void processRegister(Produccion& prod)
     printRule(34);
     computeStatistics(prod);
     clearScreen();
-    printTitle(title, 46);
+    printTitleAndWait(title, 46, 500);
     std::cout << std::endl << std::endl << "\n\tImprimir los datos de registro y estadísticas";
     printRule(45);
     std::cout << std::endl << std::endl;
@@ -111,7 +111,7 @@ int runProductionMatrix()
     Produccion prod;
     return runCycle("\n\tDesea operar otro registro de producción: S o  N\t", [&prod] {
         std::cout << std::endl;
-        printTitle(title, 47);
+        printTitleAndWait(title, 47, 500);
         processRegister(prod);
         std::cout << std::endl << std::endl;
         return true;

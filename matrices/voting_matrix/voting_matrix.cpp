@@ -102,7 +102,7 @@ void processRegister(Registro& vota)
     float porcentaje[candidatos];
     computePercentages(vota, porcentaje);
     clearScreen();
-    printTitle(title, 45);
+    printTitleAndWait(title, 45, 500);
     std::cout << std::endl << std::endl << "\n\tImprimir los datos de registro y estadísticas";
     printRule(45);
     std::cout << std::endl << std::endl;
@@ -192,7 +192,7 @@ int runVotingMatrix()
     Registro vota;
     return runCycle("\n\tDesea operar otro registro de votación: S o  N\t", [&vota] {
         std::cout << std::endl;
-        printTitle(title, 45);
+        printTitleAndWait(title, 45, 500);
         for (auto& celda : vota[filaTotal]) {
             celda = 0;
         }

@@ -14,22 +14,6 @@ constexpr const char* title = "\n\t\tPrograma que lee 10 registros y genera el a
                               "\n\t\t-----------------------------------------------------------------------\n";
 constexpr const char* reportFile = "informe.txt";
 
-bool isGender(const std::string& genero)
-{
-    return genero == "F" || genero == "f" || genero == "M" || genero == "m";
-}
-
-std::string readGender()
-{
-    std::cout << "\n\tIngrese el género F o M: ";
-    std::string genero = readWord();
-    while (!isGender(genero)) {
-        std::cout << "\n\tError. Ingrese el género F o M: ";
-        genero = readWord();
-    }
-    return genero;
-}
-
 void readCreditRecord(CreditRecord& r)
 {
     r.nit = readValidated<int>(

@@ -53,8 +53,8 @@ void pass()
     lineEnds(2);
     printTitle("\n\tPrograma que genera la serie de Fibonacci hasta un valor", 56);
     lineEnds(2);
-    limit = readInRange("\n\tIngrese límite para la serie de Fibonacci entre 1 y 1000:   ",
-                        "\n\tError. Ingrese límite para la serie de Fibonacci entre 1 y 1000:   ", 1, 1000);
+    limit = readInRange("\n\tIngrese límite para la serie de Fibonacci entre 1 y 1000:   ", 1, 1000,
+                        "\n\tError. Ingrese límite para la serie de Fibonacci entre 1 y 1000:   ");
     first = 0;
     second = 1;
     lineEnds(2);

@@ -25,8 +25,8 @@ void pass()
     index = 0;
     std::cout << "\n";
     printTitle(title, 50);
-    quantity = readInRange("\n\n\tIngrese cantidad de números a procesar, máximo 25:  ",
-                           "\n\tError. Ingrese cantidad de números a procesar, máximo 25:  ", 1, capacity);
+    quantity = readInRange("\n\n\tIngrese cantidad de números a procesar, máximo 25:  ", 1, capacity,
+                           "\n\tError. Ingrese cantidad de números a procesar, máximo 25:  ");
     std::cout << "\n\tGenerar números vector inicial";
     seedRandom();
     oddSum = 0;

@@ -24,8 +24,8 @@ void pass()
     seedRandom();
     generateVector(size);
     reference = 0;
-    reference = readInRange("\n\tIngrese el número de referencia entre 1 y 100:   ",
-                            "\n\tError. Ingrese el número de referencia entre 1 y 100:   ", 1, 100);
+    reference = readInRange("\n\tIngrese el número de referencia entre 1 y 100:   ", 1, 100,
+                            "\n\tError. Ingrese el número de referencia entre 1 y 100:   ");
     lineEnds(2);
     std::cout << "\n\tImprimir vector de números aleatorios";
     lineEnds(2);

@@ -22,8 +22,8 @@ void pass()
     lineEnds(2);
     printWords();
     lineEnds(2);
-    const int num = readInRange("\n\tDigite el número de palabras a concatenar < 11:\t",
-                                "\n\tError. Digite el número de palabras a concatenar < 11:\t", 1, size);
+    const int num = readInRange("\n\tDigite el número de palabras a concatenar < 11:\t", 1, size,
+                                "\n\tError. Digite el número de palabras a concatenar < 11:\t");
     lineEnds(2);
     std::cout << "\n\tEl resultado de concatenar " << num << " palabras es:";
     waitMs(500);

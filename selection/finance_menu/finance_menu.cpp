@@ -26,7 +26,7 @@ bool positive(float value)
 
 float readPositive(const char* prompt, const char* error = "\n\tError. Digite un valor positivo:  ")
 {
-    return readAfterWait<float>(prompt, positive, error);
+    return readAfterWait<float>(prompt, positive, error, pausa);
 }
 
 // Options 1 and 2: deposit, rate and months, and the value they return.

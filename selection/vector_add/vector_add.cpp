@@ -29,7 +29,7 @@ struct Magnitudes {
 float readAngle(bool (*inRange)(float))
 {
     return readAfterWait<float>("\n\tDigite el ángulo de operación:  ", inRange,
-                                "\n\tError. Digite el ángulo de operación:  ");
+                                "\n\tError. Digite el ángulo de operación:  ", pausa);
 }
 
 // Both magnitudes, then their echo.

@@ -44,15 +44,6 @@ void printCapitalizedTable(int can)
     }
 }
 
-namespace {
-
-void readStep(int can)
-{
-    readPhrases(phrases, can, phrasePrompt);
-}
-
-} // namespace
-
 int runCapitalizeWords()
 {
     static const StringProgram program{
@@ -61,7 +52,7 @@ int runCapitalizeWords()
         .countPrompt = "\n\tDigite el número de frases a procesar máximo 15: ",
         .countError = "\n\tError. Digite el número de frases a procesar máximo 15: ",
         .capacity = 15,
-        .read = readStep,
+        .read = readPhraseItems<phrases>,
         .work = printCapitalizedTable,
         .repeatQuestion = "\n\n\n\tDesea procesar otro grupo de frases S / N\t",
     };

@@ -32,7 +32,7 @@ void printCharCountTable(int can)
 {
     const std::string mes = " vez";
     const std::string mep = " veces";
-    printGap();
+    lineEnds(2);
     std::cout << "\n\tNro.\t"
               << "  Frase o cadena inicial  \t"
               << "  Número de caracteres  ";
@@ -45,16 +45,11 @@ void printCharCountTable(int can)
 
 namespace {
 
-void readStep(int can)
-{
-    readPhrases(phrases, can, phrasePrompt);
-}
-
 void work(int can)
 {
     countCharInPhrases(can);
     printCharCountTable(can);
-    printGap();
+    lineEnds(2);
 }
 
 } // namespace
@@ -67,7 +62,7 @@ int runCharSearch()
         .countPrompt = "\n\tDigite el número de frases a procesar máximo 16: ",
         .countError = "\n\tError. Digite el número de frases a procesar máximo 16: ",
         .capacity = 16,
-        .read = readStep,
+        .read = readPhraseItems<phrases>,
         .work = work,
         .repeatQuestion = "\n\n\tDesea procesar otro grupo de frases S / N\t",
     };

@@ -27,7 +27,7 @@ void replaceBlanksByCommas(int can)
 
 void printReplacedTable(int can)
 {
-    printGap();
+    lineEnds(2);
     std::cout << "\n\tNro.\t"
               << "  Frase o cadena inicial  \t"
               << "  Frase o cadena final  ";
@@ -40,16 +40,11 @@ void printReplacedTable(int can)
 
 namespace {
 
-void readStep(int can)
-{
-    readPhrases(phrases, can, phrasePrompt);
-}
-
 void work(int can)
 {
     replaceBlanksByCommas(can);
     printReplacedTable(can);
-    printGap();
+    lineEnds(2);
 }
 
 } // namespace
@@ -62,7 +57,7 @@ int runCommaReplace()
         .countPrompt = "\n\tDigite el número de frases a procesar máximo 15: ",
         .countError = "\n\tError. Digite el número de frases a procesar máximo 15: ",
         .capacity = 15,
-        .read = readStep,
+        .read = readPhraseItems<phrases>,
         .work = work,
         .repeatQuestion = "\n\n\tDesea procesar otro grupo de frases S / N\t",
     };

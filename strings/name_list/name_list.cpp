@@ -35,7 +35,7 @@ void rearrangeNames(int can)
 
 void printNameTable(int can)
 {
-    printGap();
+    lineEnds(2);
     std::cout << "\n\tNro.\t"
               << "Nombre y Apellidos\t"
               << "Apellidos y Nombre";
@@ -44,7 +44,7 @@ void printNameTable(int can)
         std::cout << "\n\t" << i + 1 << "\t" << names[i] << "  \t" << surnameFirst[i];
         waitMs(500);
     }
-    printGap();
+    lineEnds(2);
 }
 
 namespace {
@@ -53,7 +53,7 @@ void work(int can)
 {
     rearrangeNames(can);
     printNameTable(can);
-    printGap();
+    lineEnds(2);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ void readPhrasesForAnimation(int can)
 
 void animatePhrases(int can)
 {
-    printGap();
+    lineEnds(2);
     std::cout << "\n\tDato\t\t"
               << "        Frase o cadena inicial        ";
     std::cout << "\n\t----\t\t" << std::string(38, '-');

@@ -42,7 +42,7 @@ void sortPhrasesDescending(int can)
 
 void printSortTable(int can)
 {
-    printGap();
+    lineEnds(2);
     std::cout << "\n\tNro.\t"
               << "    Frase inicial      \t\t"
               << "       Frase ordenada     ";
@@ -59,7 +59,7 @@ void work(int can)
 {
     sortPhrasesDescending(can);
     printSortTable(can);
-    printGap();
+    lineEnds(2);
 }
 
 } // namespace

@@ -44,7 +44,7 @@ void countVowelsConsonants(int can)
 
 void printVowelTable(int can)
 {
-    printGap();
+    lineEnds(2);
     std::cout << "\n\tNro.\t"
               << "   Frase o cadena de texto   \t"
               << "Vocales\t\t"
@@ -54,21 +54,16 @@ void printVowelTable(int can)
         std::cout << "\n\t" << i + 1 << "\t" << phrases[i] << "   \t" << vowelCount[i] << "\t\t" << consonantCount[i];
         waitMs(500);
     }
-    printGap();
+    lineEnds(2);
 }
 
 namespace {
-
-void readStep(int can)
-{
-    readPhrases(phrases, can, phrasePrompt);
-}
 
 void work(int can)
 {
     countVowelsConsonants(can);
     printVowelTable(can);
-    printGap();
+    lineEnds(2);
 }
 
 } // namespace
@@ -82,7 +77,7 @@ int runVowelCount()
         .countPrompt = "\n\tDigite el número de frases a procesar máximo 10: ",
         .countError = "\n\tError. Digite el número de frases a procesar máximo 10: ",
         .capacity = 10,
-        .read = readStep,
+        .read = readPhraseItems<phrases>,
         .work = work,
         .repeatQuestion = "\n\n\tDesea procesar otro grupo de frases S / N\t",
     };

@@ -9,15 +9,6 @@ using namespace structure_frame;
 
 Pago pagos[numPagos];
 
-namespace {
-
-bool isGender(const std::string& word)
-{
-    return word == "F" || word == "f" || word == "M" || word == "m";
-}
-
-} // namespace
-
 float ratePower(float tasa, int periodos)
 {
     const float b = 1 + tasa;
@@ -56,7 +47,8 @@ void readCredits(Pago pag[])
         p.nit = readField<int>("\n\tDigite 4 últimos dígitos del nit o cédula: ", inRange<1001, 9999>,
                                "\n\tError. Digite 4 últimos dígitos del nit o cédula: ");
         p.apellidos = readText("\n\tIngrese apellidos: ");
-        p.genero = readTextWhile("\n\tDigite el género F o M: ", isGender, "\n\tError. Digite el género F o M: ");
+        p.genero =
+            readValidatedText("\n\tDigite el género F o M: ", isGenderLetter, "\n\tError. Digite el género F o M: ");
         p.edad = readField<int>("\n\tDigite edad: ", inRange<1, 120>, "\n\tError. Digite edad: ");
         p.dia = readField<int>("\n\tIngrese dia fecha del crédito: ", inRange<1, 31>,
                                "\n\tError. Ingrese dia fecha del crédito: ");

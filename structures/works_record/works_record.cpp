@@ -38,9 +38,9 @@ void readWorksProjects(Obra obr[])
         Obra& o = obr[i];
         recordHeading("\n\tDatos del proyecto de obra:\t", i);
         o.codigo =
-            readTextWhile("\n\tDigite código del proyecto: ", notEmpty, "\n\tError. Digite código del proyecto: ");
-        o.nombre =
-            readTextWhile("\n\tIngrese nombre del proyecto: ", notEmpty, "\n\tError. Ingrese nombre del proyecto: ");
+            readValidatedText("\n\tDigite código del proyecto: ", notEmpty, "\n\tError. Digite código del proyecto: ");
+        o.nombre = readValidatedText("\n\tIngrese nombre del proyecto: ", notEmpty,
+                                     "\n\tError. Ingrese nombre del proyecto: ");
         o.mes = readField<int>("\n\tDigite número del mes fecha de inicio: ", inRange<1, 12>,
                                "\n\tError. Digite número del mes fecha de inicio: ");
         o.anio = readField<int>("\n\tIngrese año fecha de inicio: ", isAfter2020,

@@ -3,11 +3,9 @@ at the first question). The generator is seeded after the title of every
 cycle; every number lies in 1 to 50 and every row shows that number's
 square, cube, roots and logarithms, the last four with four decimals."""
 import math
-import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-from table_check import check, f32, hyphens  # noqa: E402
+from screen_check import check_tables, f32, rule
 
 ROW = r"\n\t(\d+)\t\d+\t\d+\t[^\n]*\[wait 500\]"
 
@@ -19,9 +17,9 @@ def row(v):
 
 
 def cycle(rows):
-    s = "[cls][colour]\n" + "\n\n\tPrograma que calcula funciones matemáticas de un vector!\n" + hyphens(56) + "\n"
+    s = "[cls][colour]\n" + "\n\n\tPrograma que calcula funciones matemáticas de un vector!\n" + rule(56) + "\n"
     s += "[wait 500][wait 500][seed]\n"
-    s += "\n" + "\n\tImprimir los elementos  de los vectores" + hyphens(39) + "\n\n"
+    s += "\n" + "\n\tImprimir los elementos  de los vectores" + rule(39) + "\n\n"
     s += "\n\tNúmero Cuadrado  Cubo  Raíz cuadrada Raíz cúbica Log. dec. log. nat."
     s += "\n\t------ -------- ------ ------------- ----------- --------- ---------"
     s += "".join(row(v) for (v,) in rows)
@@ -29,4 +27,4 @@ def cycle(rows):
 
 
 if __name__ == "__main__":
-    check(sys.argv[1], [["si", "S"], ["s"], ["N"]], ROW, 20, cycle, lambda r: 1 <= r[0] <= 50)
+    check_tables(sys.argv[1], [["si", "S"], ["s"], ["N"]], ROW, 20, cycle, lambda r: 1 <= r[0] <= 50)

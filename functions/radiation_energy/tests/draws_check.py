@@ -4,10 +4,9 @@ frequency is 3e17 / nm stored in single precision and its energy that
 frequency times 6.626e-34, stored alike, all in the default format; the
 second pass, seeded alike, draws the same wavelengths."""
 import re
-import struct
 import sys
 
-from transcript import session
+from screen_check import f32, fail, same_screen, screen_of
 
 TITLE = ("\n\n\tPrograma que calcula la frecuencia y energía de radiación!"
          "\n\t----------------------------------------------------------")
@@ -16,10 +15,6 @@ HEADING = ("\n\tNo. \tLongitud de\tFrecuencia de\t\tEnergía fotón"
            "\n\tcaso\tonda en nm \t  onda en hz \t\ten Joules (J)" + RULE)
 QUESTION = "\n\tDesea realizar otro cálculo: S o  N\t[wait 500]"
 ROW = r"\n\t\d+\t  \[wait 500\](\d+)\t\t"
-
-
-def f32(x):
-    return struct.unpack("f", struct.pack("f", x))[0]
 
 
 def row(number, nm):
@@ -34,15 +29,8 @@ def one_pass(wavelengths):
     return s + RULE + "\n" + QUESTION
 
 
-def fail(message):
-    print(message)
-    sys.exit(1)
-
-
 def main(program):
-    status, screen, files = session(program, ["si", "S", "n"])
-    if status != 0 or files:
-        fail(f"exit status {status}, files left: {sorted(files)}")
+    screen = screen_of(program, ["si", "S", "n"])
     drawn = [int(nm) for nm in re.findall(ROW, screen)]
     if len(drawn) != 40:
         fail(f"{len(drawn)} wavelengths shown, 40 expected")
@@ -52,9 +40,7 @@ def main(program):
         fail("the second pass, seeded alike, drew other wavelengths")
     expected = (one_pass(drawn[:20]) + "si\n\n\tError. Digite S o  N\t[wait 200]S\n"
                 + one_pass(drawn[20:]) + "n\n\n\n\t[pause]")
-    if screen != expected:
-        import difflib
-        fail("".join(difflib.unified_diff(expected.splitlines(True), screen.splitlines(True))))
+    same_screen(expected, screen)
     print("ok")
 
 

@@ -4,6 +4,7 @@ characters and longer (only the first 19 count), values past 32 and 64
 bits."""
 import sys
 
+from screen_check import same_screen
 from transcript import session
 
 WORDS = [
@@ -39,6 +40,4 @@ expected = expected[:-2] + "N\n\n\n\t[pause]"
 
 status, screen, _ = session(sys.argv[1], typed)
 assert status == 0, status
-if screen != expected:
-    import difflib
-    sys.exit("".join(difflib.unified_diff(expected.splitlines(True), screen.splitlines(True))))
+same_screen(expected, screen)

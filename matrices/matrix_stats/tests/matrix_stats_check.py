@@ -7,11 +7,9 @@ system's C library each element is the next rand() % 101 after the seed,
 row by row. A 1 x 1 matrix
 with the reference 99 has no greater element: count 0, least 100, greatest
 0 and the average 0.00."""
-import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-from screen_check import answer, asked, f32, fail, matrices, rule, run, same_screen, seeded_draws  # noqa: E402
+from screen_check import answer, asked, f32, fail, matrices, rule, run, same_screen, seeded_draws
 
 OPENING = "\n\tMatriz base generada" + rule(20) + "\n"
 CYCLES = [(["0 5", "26 3", "abc", "3 26", "3 4"], (3, 4), ["0", "100", "50"], "S"),

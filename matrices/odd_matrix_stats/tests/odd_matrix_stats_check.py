@@ -5,11 +5,9 @@ of the shown matrix (the 1 x 1 element is its own least, greatest, sum and
 average), and cycles with the same seed draw the same values. With this system's C
 library each element is the next odd rand() % 101 after the seed, an even
 draw being replaced by the next one."""
-import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-from screen_check import answer, asked, f32, fail, matrices, rule, run, same_screen, seeded_draws  # noqa: E402
+from screen_check import answer, asked, f32, fail, matrices, rule, run, same_screen, seeded_draws
 
 OPENING = "\n\tImprimir la matriz de números impares\n"
 CYCLES = [(["0", "26", "x", "25"], ["26", "0", "25"], "S"), (["1"], ["1"], "N")]

@@ -4,19 +4,12 @@ show the same values in the same order with their own layouts (only the
 loop copy waits, 500 ms per element); the largest, the smallest, the sum
 and the average (single precision) are those of the shown matrix; the
 second cycle draws the same matrix and starts its statistics afresh."""
-import os
 import re
-import struct
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-from screen_check import answer, ends, fail, rule, run, same_screen, values, within  # noqa: E402
+from screen_check import answer, ends, f32, fail, rule, run, same_screen, values, within
 
 GAP = "     "
-
-
-def f32(x):
-    return struct.unpack("f", struct.pack("f", x))[0]
 
 
 def plain(matrix):

@@ -4,11 +4,9 @@ and the vector's own first value. Every element lies in 1 to 100, exactly
 the elements strictly greater than the reference are listed, in vector
 order, and counted; reference 100 lists none; every cycle draws the same
 vector, so the reference cannot influence it."""
-import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-from screen_check import answer, ends, fail, rule, run, same_screen, values, within  # noqa: E402
+from screen_check import answer, ends, fail, rule, run, same_screen, values, within
 
 ROW = r"\n\t\d+\t(\d+)\[wait 500\]"
 PROMPT = "\n\tIngrese el número de referencia entre 1 y 100:   "

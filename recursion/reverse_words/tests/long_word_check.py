@@ -2,11 +2,9 @@
 words: the program neither crashes nor runs out of stack, the long word is
 reversed exactly with as many characters as it has, and the next word's
 reversal starts from an empty accumulator."""
-import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
-from screen_check import answer, ends, rule, run, same_screen  # noqa: E402
+from screen_check import answer, ends, rule, run, same_screen
 
 TITLE = "\n\tPrograma que invierte las letras de máximo 20 palabras de un vector" + rule(67)
 LONG = "".join(chr(ord("a") + k % 26) for k in range(999_999)) + "Ñ"
