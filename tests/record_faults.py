@@ -1,22 +1,29 @@
 #!/usr/bin/env python3
-"""Faults on a record file manager's data file during delete and modify.
+"""Faults on a record file manager's data file.
 
 - killed (SIGKILL) at random moments during a delete or a modify of a file
   of 10,000 records: the file then holds exactly the records before or
   exactly those after, never a mix or fewer;
-- no room to finish the rewrite (a file size limit, SIGXFSZ ignored): the
-  file is unchanged and the error text is shown;
+- no room to finish the rewrite or the append (a file-size limit, SIGXFSZ
+  at its default or ignored, a full tmpfs): the file is unchanged, the
+  error text is shown, and delete does not say it succeeded;
 - several managers deleting and modifying in one directory at once: no
-  record lost, none in the wrong file;
-- a directory in the data file's place: every keyed operation of every
-  manager (and the programs that only read their files) ends normally with
-  its error or not-found text;
+  record lost, none in the wrong file; two adds of one key: one stored;
+- a directory or a pipe in the data file's place: every keyed operation of
+  every manager (and the programs that only read their files) ends
+  normally with its error or not-found text, add before its questions;
 - one manager held at a modify prompt while others delete and add in the
   same directory and the same file: they do not wait, and every change is
-  kept; a change to the very record being modified makes the held one
-  refuse with its error text;
-- SIGINT, SIGTERM and SIGHUP at a prompt and during the rewrite of a large
-  file: no "tempo.txt" left, the data file as before or as after.
+  kept; a change to the very record being modified (its key or another
+  field) makes the held one refuse with its error text;
+- SIGINT, SIGTERM, SIGHUP and every other signal that ends the program, at
+  a prompt and during the rewrite of a large file: no "tempo.txt" left, the
+  data file as before or as after;
+- the data file stays the user's: permissions and owner kept, a link or a
+  second name refused, a planted "tempo.txt" not followed, a drop box or a
+  read-only file refused for an ordinary user (nobody, when run as root),
+  a file that cannot be read never taken as empty, a line that another
+  program appends during a delete never lost.
 
 Usage: record_faults.py BIN_DIR [KILLS] [--launcher CMD] [--portable]
                         [--part PART]... [--manager NAME]...
@@ -29,6 +36,7 @@ import os
 import random
 import resource
 import shlex
+import shutil
 import signal
 import subprocess
 import sys
@@ -66,9 +74,33 @@ def environment():
     return env
 
 
-def run(program, work, data, preexec=None, timeout=120):
-    return subprocess.run(LAUNCHER + [program], cwd=work, input=data, stdout=subprocess.PIPE,
-                          stderr=subprocess.PIPE, env=environment(), timeout=timeout, preexec_fn=preexec)
+# Runs a program as an ordinary user: as nobody when this runs as root, who
+# passes every permission check.
+ORDINARY = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"] if os.geteuid() == 0 else []
+NOBODY = 65534
+
+
+def run(program, work, data, preexec=None, timeout=120, ordinary=False):
+    return subprocess.run((ORDINARY if ordinary else []) + LAUNCHER + [program], cwd=work, input=data,
+                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=environment(), timeout=timeout,
+                          preexec_fn=preexec)
+
+
+def hand_over(*paths):
+    """Gives the paths to the ordinary user of ORDINARY."""
+    if ORDINARY:
+        for path in paths:
+            os.chown(path, NOBODY, NOBODY, follow_symlinks=False)
+
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def write_bytes(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
 
 
 def start(program, work, data):
@@ -186,8 +218,9 @@ READERS = [
 
 
 def unreadable(manager, program):
-    """A directory in the data file's place: each keyed operation ends with
-    its text and the program goes on to its end, status 0."""
+    """A directory (or, on POSIX, a pipe) in the data file's place: each
+    keyed operation ends with its text, without waiting, and the program
+    goes on to its end, status 0; add says it before asking anything."""
     key = "1234" if manager.numeric else "X1"
     table = [
         ("search", manager.search_input(key), NOT_FOUND),
@@ -195,15 +228,17 @@ def unreadable(manager, program):
         ("delete", manager.delete_input(key), BROKEN),
         ("add", manager.add_input(key), NOT_WRITTEN),
     ]
-    with tempfile.TemporaryDirectory() as work:
-        os.mkdir(os.path.join(work, manager.data_file))
-        for operation, data, text in table:
-            result = run(program, work, data)
-            label = f"{manager.name} {operation} on a directory"
-            assert result.returncode == 0, f"{label}: status {result.returncode}\n{result.stderr[-500:]!r}"
-            assert text in result.stdout, f"{label}: no {text!r} in\n{result.stdout[-600:]!r}"
-            assert result.stdout.rstrip().endswith(b"[pause]"), f"{label}: did not end normally"
-            assert os.listdir(work) == [manager.data_file], os.listdir(work)
+    for kind in ("directory",) if LAUNCHER else ("directory", "pipe"):
+        with tempfile.TemporaryDirectory() as work:
+            (os.mkdir if kind == "directory" else os.mkfifo)(os.path.join(work, manager.data_file))
+            for operation, data, text in table:
+                result = run(program, work, data, timeout=20)
+                label = f"{manager.name} {operation} on a {kind}"
+                assert result.returncode == 0, f"{label}: status {result.returncode}\n{result.stderr[-500:]!r}"
+                assert text in result.stdout, f"{label}: no {text!r} in\n{result.stdout[-600:]!r}"
+                assert result.stdout.rstrip().endswith(b"[pause]"), f"{label}: did not end normally"
+                assert operation != "add" or b" a agregar: " not in result.stdout, f"{label}: asked before refusing"
+                assert os.listdir(work) == [manager.data_file], os.listdir(work)
 
 
 def unreadable_readers(bin_dir):
@@ -269,7 +304,7 @@ def held_at_prompt(programs):
     change meanwhile to the record it modifies makes it refuse."""
     held_manager, held_program = programs[0]
     prompt = "Digite nuevo c\u00f3digo o 0 para dejar el actual: "
-    for conflict in (False, True):
+    for conflict in (None, "key", "field"):
         with tempfile.TemporaryDirectory() as work:
             expected = {}
             for manager, _ in programs:
@@ -293,14 +328,18 @@ def held_at_prompt(programs):
                     assert result.returncode == 0
                 lines[:] = deleted(lines, gone)
                 lines.append(manager.added_line(added))
-            if conflict:
+            lines = expected[held_manager.data_file]
+            if conflict == "key":
                 other = run(held_program, work, held_manager.modify_input(held_key))
                 assert other.returncode == 0
-                lines = expected[held_manager.data_file]
                 lines[:] = modified(held_manager, lines, held_key)
+            elif conflict == "field":
+                # An editor changes the last field of the very record held.
+                lines[:] = [line[:-1] + "7\n" if line.split(" ")[0] == str(held_key) else line for line in lines]
+                write_bytes(os.path.join(work, held_manager.data_file), encoded(lines))
             status = held.finish(typed([held_manager.new_key] + held_manager.keep).decode())
             assert status == 0, status
-            assert (CHANGED in held.screen) == conflict, held.screen[-600:]
+            assert (CHANGED in held.screen) == bool(conflict), held.screen[-600:]
             if not conflict:
                 lines = expected[held_manager.data_file]
                 lines[:] = modified(held_manager, lines, held_key)
@@ -311,10 +350,17 @@ def held_at_prompt(programs):
             assert not os.path.exists(os.path.join(work, "tempo.txt"))
 
 
+# The other signals whose default action ends the program, tried once each.
+ENDING = (signal.SIGQUIT, signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM, signal.SIGPIPE, signal.SIGVTALRM,
+          signal.SIGPROF, signal.SIGXCPU, signal.SIGRTMIN)
+
+
 def signals(manager, program, rng):
     """A signal at a prompt ends the program with the file as it was; one
     during the rewrite of a large file leaves it as before or as after.
-    Neither leaves "tempo.txt"."""
+    Neither leaves "tempo.txt". The console's own signals are tried at a
+    prompt and three times in a rewrite, the other ending signals once in a
+    rewrite."""
     keys = keys_with_victim(manager, 200_000)
     victim = victim_key(manager)
     before = manager.file(keys)
@@ -323,18 +369,19 @@ def signals(manager, program, rng):
     with tempfile.TemporaryDirectory() as work:
         path = os.path.join(work, manager.data_file)
         scratch = os.path.join(work, "tempo.txt")
-        for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP):
-            with open(path, "wb") as f:
-                f.write(before)
-            held = Session(program, work)
-            held.send(f"3\n{victim}\n")
-            held.wait_for("para dejar el actual: ")
-            held.process.send_signal(sig)
-            assert held.process.wait(timeout=10) == -sig
-            with open(path, "rb") as f:
-                assert f.read() == before, f"{manager.name}: the file changed after a signal at a prompt"
-            assert not os.path.exists(scratch), f"{manager.name}: tempo.txt left after {sig.name} at a prompt"
-            for attempt in range(3):
+        for sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP) + ENDING:
+            if sig not in ENDING:
+                with open(path, "wb") as f:
+                    f.write(before)
+                held = Session(program, work)
+                held.send(f"3\n{victim}\n")
+                held.wait_for("para dejar el actual: ")
+                held.process.send_signal(sig)
+                assert held.process.wait(timeout=10) == -sig
+                with open(path, "rb") as f:
+                    assert f.read() == before, f"{manager.name}: the file changed after a signal at a prompt"
+                assert not os.path.exists(scratch), f"{manager.name}: tempo.txt left after {sig.name} at a prompt"
+            for attempt in range(3 if sig in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP) else 1):
                 with open(path, "wb") as f:
                     f.write(before)
                 process = start(program, work, manager.delete_input(victim))
@@ -387,6 +434,257 @@ def at_once(programs, rng, rounds=20):
     return rounds * len(programs) * 2
 
 
+def new_key(manager):
+    return 9000 if manager.numeric else "NUEVO2"
+
+
+def file_of_size(manager, most):
+    """The lines of the largest data file of at most `most` bytes."""
+    count = 1
+    while len(manager.file([keys_of(manager, i) for i in range(count + 1)])) <= most:
+        count += 1
+    return manager.lines([keys_of(manager, i) for i in range(count)])
+
+
+DELETED = "se elimin\u00f3 correctamente".encode("cp1252")
+
+
+def append_no_room(manager, program):
+    """An add that runs out of room (a file-size limit, with SIGXFSZ at its
+    default or ignored) leaves the file byte for byte as it was and says so;
+    a delete or a modify the same, and delete does not say it succeeded."""
+    key = new_key(manager)
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, manager.data_file)
+        # Its last line without a line end, 4 bytes under 1 KiB (blank lines
+        # before the records make up the size).
+        before = encoded(file_of_size(manager, 1016)).rstrip(b"\n")
+        before = b"\n" * (1020 - len(before)) + before
+        for ignored in (False, True):
+            def limit():
+                if ignored:
+                    signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+                resource.setrlimit(resource.RLIMIT_FSIZE, (1024, 1024))
+
+            for operation, data in (("add", manager.add_input(key)), ("delete", manager.delete_input(keys_of(manager, 1))),
+                                    ("modify", manager.modify_input(keys_of(manager, 1)))):
+                # A rewrite's copy over the limit.
+                write_bytes(path, before if operation == "add" else encoded(file_of_size(manager, 3000)))
+                expected = read_bytes(path)
+                result = run(program, work, data, limit)
+                label = f"{manager.name} {operation} without room (SIGXFSZ {'ignored' if ignored else 'default'})"
+                assert result.returncode == 0, f"{label}: status {result.returncode}"
+                assert read_bytes(path) == expected, f"{label}: the data file changed"
+                assert NOT_WRITTEN in result.stdout, f"{label}: no error text in\n{result.stdout[-500:]!r}"
+                assert DELETED not in result.stdout, f"{label}: said it deleted"
+                assert not os.path.exists(os.path.join(work, "tempo.txt")), f"{label}: tempo.txt left"
+
+
+def full_disk(manager, program):
+    """On a full file system (a 64 KiB tmpfs) an add leaves the file as it
+    was; once room is freed the record is added whole. Needs root."""
+    if os.geteuid() != 0:
+        return "skipped (not root)"
+    with tempfile.TemporaryDirectory() as work:
+        mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", work],
+                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+        if not mounted:
+            return "skipped (no tmpfs mount here)"
+        try:
+            path = os.path.join(work, manager.data_file)
+            # Blank lines after the records leave room in the file's last page
+            # for the first 10 bytes of a record only.
+            before = encoded(file_of_size(manager, 4000))
+            before += b"\n" * (4086 - len(before))
+            write_bytes(path, before)
+            filler = os.path.join(work, "relleno")
+            fd = os.open(filler, os.O_WRONLY | os.O_CREAT)
+            try:
+                while os.write(fd, b"x" * 512):
+                    pass
+            except OSError:
+                pass
+            try:
+                while os.write(fd, b"x"):
+                    pass
+            except OSError:
+                pass
+            os.close(fd)
+            key = new_key(manager)
+            result = run(program, work, manager.add_input(key))
+            assert result.returncode == 0 and NOT_WRITTEN in result.stdout, result.stdout[-500:]
+            assert read_bytes(path) == before, f"{manager.name}: an add on a full disk changed the file"
+            os.remove(filler)
+            result = run(program, work, manager.add_input(key))
+            assert read_bytes(path) == before + manager.added_line(key).encode("cp1252"), \
+                f"{manager.name}: the add after room was freed"
+        finally:
+            subprocess.run(["umount", work])
+    return "held"
+
+
+def same_key(programs):
+    """Two adds of one new key side by side: one is stored, the other refused
+    with its text; an add to an existing empty file is stored; an add
+    during another manager's rewrite is kept."""
+    for manager, program in programs:
+        with tempfile.TemporaryDirectory() as work:
+            path = os.path.join(work, manager.data_file)
+            lines = manager.lines([keys_of(manager, i) for i in range(20)])
+            write_bytes(path, encoded(lines))
+            key = new_key(manager)
+            first, second = Session(program, work), Session(program, work)
+            for session in (first, second):
+                session.send(f"5\n{key}\n")
+                session.wait_for("no se encuentra en el archivo")
+            assert first.finish(typed(manager.add).decode()) == 0
+            assert second.finish(typed(manager.add).decode()) == 0
+            now = read_bytes(path).decode("cp1252").splitlines(keepends=True)
+            assert now == lines + [manager.added_line(key)], f"{manager.name}: two adds of one key:\n{now}"
+            assert CHANGED in second.screen, second.screen[-600:]
+            write_bytes(path, b"")
+            run(program, work, manager.add_input(key))
+            assert read_bytes(path) == manager.added_line(key).encode("cp1252"), f"{manager.name}: add to an empty file"
+    students = [(m, p) for m, p in programs if m.name == "student_file"]
+    if LAUNCHER or not students:
+        return
+    # An add waits for a rewrite and appends to the file that replaced the old one.
+    manager, program = students[0]
+    keys = keys_with_victim(manager, 200_000)
+    victim = victim_key(manager)
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, manager.data_file)
+        write_bytes(path, manager.file(keys))
+        rewrite = start(program, work, manager.delete_input(victim))
+        while not os.path.exists(os.path.join(work, "tempo.txt")) and rewrite.poll() is None:
+            time.sleep(0.0005)
+        key = 999  # the numeric keys of so large a file take every other code
+        assert run(program, work, manager.add_input(key)).returncode == 0
+        assert rewrite.wait(timeout=60) == 0
+        expected = deleted(manager.lines(keys), victim) + [manager.added_line(key)]
+        assert read_bytes(path) == encoded(expected), f"{manager.name}: an add during a rewrite was lost"
+
+
+def identity(manager, program):
+    """A delete or a modify keeps the data file the user's: its permissions
+    and owner; a symbolic link or a file with two names is refused and left
+    as it is (an add writes through the link); a planted "tempo.txt" link is
+    removed, not followed."""
+    keys = [keys_of(manager, i) for i in range(20)]
+    before = manager.file(keys)
+    gone = keys_of(manager, 4)
+    after = encoded(deleted(manager.lines(keys), gone))
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, manager.data_file)
+        write_bytes(path, before)
+        os.chmod(path, 0o600)
+        if os.geteuid() == 0:
+            os.chown(path, NOBODY, NOBODY)
+        for data in (manager.delete_input(gone), manager.modify_input(keys_of(manager, 5))):
+            assert run(program, work, data).returncode == 0
+            status = os.stat(path)
+            assert status.st_mode & 0o7777 == 0o600, f"{manager.name}: the data file became {status.st_mode:o}"
+            if os.geteuid() == 0:
+                assert (status.st_uid, status.st_gid) == (NOBODY, NOBODY), f"{manager.name}: the owner changed"
+        # A planted link in the scratch file's place.
+        other = os.path.join(work, "otro.txt")
+        write_bytes(other, b"los vehiculos\n")
+        write_bytes(path, before)
+        os.symlink("otro.txt", os.path.join(work, "tempo.txt"))
+        result = run(program, work, manager.delete_input(gone))
+        assert read_bytes(other) == b"los vehiculos\n", f"{manager.name}: wrote through a planted tempo.txt"
+        assert read_bytes(path) == after and not os.path.islink(path), f"{manager.name}: the delete beside a link"
+        assert not os.path.lexists(os.path.join(work, "tempo.txt"))
+        # A link in the data file's place, and a file with two names.
+        os.mkdir(os.path.join(work, "datos"))
+        target = os.path.join(work, "datos", "real.txt")
+        os.rename(path, target)
+        write_bytes(target, before)
+        os.symlink("datos/real.txt", path)
+        for name in ("link", "hard link"):
+            for data in (manager.delete_input(gone), manager.modify_input(keys_of(manager, 5))):
+                result = run(program, work, data)
+                assert NOT_WRITTEN in result.stdout, f"{manager.name} with a {name}: {result.stdout[-400:]!r}"
+                assert read_bytes(target) == before, f"{manager.name}: the {name}'s file changed"
+            if name == "link":
+                assert os.path.islink(path)
+                os.remove(path)
+                os.link(target, path)
+        os.remove(path)
+        os.symlink("datos/real.txt", path)
+        key = new_key(manager)
+        run(program, work, manager.add_input(key))
+        assert read_bytes(target) == before + manager.added_line(key).encode("cp1252") and os.path.islink(path)
+
+
+def ordinary_user(manager, program):
+    """As an ordinary user: in a directory that can be written and entered
+    but not read, no write is made unlocked (all are refused); a read-only
+    file is refused by delete and modify as by add; a file that cannot be
+    opened is not read as empty."""
+    keys = [keys_of(manager, i) for i in range(20)]
+    before = manager.file(keys)
+    gone = keys_of(manager, 4)
+    operations = [manager.add_input(new_key(manager)), manager.delete_input(gone), manager.modify_input(gone)]
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, manager.data_file)
+        write_bytes(path, before)
+        hand_over(work, path)
+        for mode, dir_mode, text in ((0o644, 0o333, NOT_WRITTEN), (0o444, 0o755, NOT_WRITTEN),
+                                     (0o000, 0o755, BROKEN)):
+            os.chmod(path, mode)
+            os.chmod(work, dir_mode)
+            for data in operations[0 if text == NOT_WRITTEN else 1:]:
+                result = run(program, work, data, ordinary=True)
+                label = f"{manager.name} {data[:1].decode()} (file {mode:o}, directory {dir_mode:o})"
+                assert result.returncode == 0, f"{label}: status {result.returncode}"
+                assert text in result.stdout, f"{label}: {result.stdout[-400:]!r}"
+                assert read_bytes(path) == before, f"{label}: the file changed"
+                assert not os.path.exists(os.path.join(work, "tempo.txt"))
+        os.chmod(work, 0o700)
+
+
+def overtaken(manager, program, tries=3):
+    """A line that another program (a shell's >>) appends while a delete is
+    between its copy and its rename is never lost: the delete is redone or
+    refused."""
+    keys = keys_with_victim(manager, 200_000)
+    victim = victim_key(manager)
+    before = manager.file(keys)
+    after = encoded(deleted(manager.lines(keys), victim))
+    extra = manager.line(new_key(manager), 1).encode("cp1252") + b"\n"
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, manager.data_file)
+        scratch = os.path.join(work, "tempo.txt")
+        for _ in range(tries):
+            write_bytes(path, before)
+            process = start(program, work, manager.delete_input(victim))
+            while process.poll() is None:
+                try:
+                    if os.path.getsize(scratch) >= len(after):
+                        break
+                except OSError:
+                    pass
+            with open(path, "ab") as f:
+                f.write(extra)
+            assert process.wait(timeout=60) == 0
+            now = read_bytes(path)
+            assert now in (after + extra, before + extra), f"{manager.name}: a line appended by another program was lost"
+
+
+def cut_short(manager, program):
+    """A read error: a data file that is a link to /proc/self/mem (a regular
+    file whose read fails) is refused by delete and modify, not read as
+    empty and replaced."""
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, manager.data_file)
+        os.symlink("/proc/self/mem", path)
+        for data in (manager.delete_input(keys_of(manager, 1)), manager.modify_input(keys_of(manager, 1))):
+            result = run(program, work, data)
+            assert BROKEN in result.stdout, f"{manager.name}: {result.stdout[-400:]!r}"
+            assert os.path.islink(path), f"{manager.name}: the file that could not be read was replaced"
+
+
 def kills_part(programs, args):
     for manager, program in programs:
         outcomes = kill_during(manager, program, seeded("kills", manager), args.kills)
@@ -403,7 +701,8 @@ def no_room_part(programs, args):
 def signals_part(programs, args):
     for manager, program in programs:
         outcomes = signals(manager, program, seeded("signals", manager))
-        print(f"{manager.name}: SIGINT, SIGTERM, SIGHUP at a prompt and in a rewrite: no tempo.txt, "
+        print(f"{manager.name}: SIGINT, SIGTERM, SIGHUP at a prompt and in a rewrite, {len(ENDING)} other ending "
+              f"signals in a rewrite: no tempo.txt, "
               f"{outcomes['before']} files as before, {outcomes['after']} as after")
 
 
@@ -427,15 +726,147 @@ def at_once_part(programs, args):
     print(f"{runs} managers at once in one directory ({len(programs)} kinds): no record lost or misplaced")
 
 
+# read(2) of the data file, through LD_PRELOAD: the file named by
+# READ_FAIL_NAME gives its first READ_FAIL_AFTER bytes, then fails with EIO.
+READ_SHIM = r"""
+#define _GNU_SOURCE
+#include <dlfcn.h>
+#include <errno.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+
+ssize_t read(int fd, void* buffer, size_t size)
+{
+    static ssize_t (*next)(int, void*, size_t);
+    if (next == NULL) {
+        next = (ssize_t(*)(int, void*, size_t))dlsym(RTLD_NEXT, "read");
+    }
+    const char* name = getenv("READ_FAIL_NAME");
+    char link[64], path[4096];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t length = name == NULL ? -1 : readlink(link, path, sizeof path - 1);
+    if (length > 0) {
+        path[length] = '\0';
+        const char* base = strrchr(path, '/');
+        if (base != NULL && strcmp(base + 1, name) == 0) {
+            const off_t at = lseek(fd, 0, SEEK_CUR);
+            const off_t after = atol(getenv("READ_FAIL_AFTER"));
+            if (at >= after) {
+                errno = EIO;
+                return -1;
+            }
+            if ((off_t)size > after - at) {
+                size = (size_t)(after - at);
+            }
+        }
+    }
+    return next(fd, buffer, size);
+}
+"""
+
+
+def read_shim(work):
+    """The shim built in `work`; None where no C compiler is found."""
+    compiler = shutil.which("cc") or shutil.which("gcc")
+    if compiler is None:
+        return None
+    source, library = os.path.join(work, "shim.c"), os.path.join(work, "shim.so")
+    with open(source, "w") as f:
+        f.write(READ_SHIM)
+    subprocess.run([compiler, "-shared", "-fPIC", "-o", library, source, "-ldl"], check=True)
+    return library
+
+
+def read_error(manager, program, shim):
+    """A read error in the middle of a record's last field: list and search
+    do not show the cut record as complete, delete and modify refuse the
+    file and leave it as it was."""
+    keys = [keys_of(manager, i) for i in range(20)]
+    lines = manager.lines(keys)
+    before = encoded(lines)
+    cut = 10
+    # Two bytes before the end of the 11th record's last field.
+    after = len(encoded(lines[:cut + 1])) - 3
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, manager.data_file)
+        write_bytes(path, before)
+        env = dict(environment(), LD_PRELOAD=shim, READ_FAIL_NAME=manager.data_file, READ_FAIL_AFTER=str(after),
+                   ASAN_OPTIONS="verify_asan_link_order=0")
+        for operation, data, text in (("search", manager.search_input(keys[cut]), NOT_FOUND),
+                                      ("list", typed(["1"]), None),
+                                      ("delete", manager.delete_input(keys[2]), BROKEN),
+                                      ("modify", manager.modify_input(keys[2]), BROKEN)):
+            result = subprocess.run([program], cwd=work, input=data, capture_output=True, env=env, timeout=60)
+            label = f"{manager.name} {operation} with a read error in a record"
+            assert result.returncode == 0, f"{label}: status {result.returncode}"
+            if text is not None:
+                assert text in result.stdout, f"{label}: {result.stdout[-400:]!r}"
+            else:
+                # The rows (standard error, merged by the test console).
+                shown = [k for k in keys if f"\t{k}\t".encode() in result.stdout + result.stderr]
+                assert shown == keys[:cut], f"{label}: rows of {shown}"
+            assert read_bytes(path) == before, f"{label}: the file changed"
+
+
+def read_error_part(programs, args):
+    with tempfile.TemporaryDirectory() as work:
+        shim = read_shim(work)
+        if shim is None:
+            print("no C compiler: the read errors in a record not tried")
+            return
+        each_manager(programs, lambda m, p: read_error(m, p, shim),
+                     lambda _: "a read error in a record's last field: not shown by list or search, refused by "
+                     "delete and modify")
+
+
+def each_manager(programs, check, told):
+    """check(manager, program) for each manager, then `told` of what it
+    returned, after the manager's name."""
+    for manager, program in programs:
+        print(f"{manager.name}: {told(check(manager, program))}")
+
+
+def append_part(programs, args):
+    each_manager(programs, lambda m, p: (append_no_room(m, p), full_disk(m, p))[1],
+                 lambda disk: "add, delete and modify without room (SIGXFSZ default or ignored): file unchanged, "
+                 f"error shown; on a full tmpfs: {disk}")
+
+
+def same_key_part(programs, args):
+    same_key(programs)
+    print(f"{len(programs)} managers: two adds of one key, one stored and one refused; an add to an empty file "
+          "stored" + ("" if LAUNCHER else "; an add during a rewrite kept"))
+
+
+def identity_part(programs, args):
+    each_manager(programs, lambda m, p: (identity(m, p), cut_short(m, p)),
+                 lambda _: f"permissions{' and owner' if os.geteuid() == 0 else ''} kept, a link and a hard link "
+                 "refused, a planted tempo.txt not followed, an unreadable file not replaced")
+
+
+def ordinary_user_part(programs, args):
+    each_manager(programs, ordinary_user,
+                 lambda _: f"as {'nobody' if ORDINARY else 'this user'}: a drop box and a read-only file refused, "
+                 "a file that cannot be opened not read as empty")
+
+
+def overtaken_part(programs, args):
+    each_manager(programs, overtaken, lambda _: "a line appended by another program at the end of a delete's copy kept")
+
+
 # Each part on its own, in this order; the portable ones need no POSIX
 # signal nor limit, and run under wine too. ctest runs each part (for each
 # manager, where it is per manager) as a test of its own, from --list: a
 # part added here is registered at the next configure.
-PARTS = {"kills": kills_part, "no_room": no_room_part, "signals": signals_part,
-         "unreadable": unreadable_part, "held": held_part, "at_once": at_once_part}
-PORTABLE = ["unreadable", "held", "at_once"]
+PARTS = {"kills": kills_part, "no_room": no_room_part, "signals": signals_part, "append": append_part,
+         "identity": identity_part, "ordinary_user": ordinary_user_part, "overtaken": overtaken_part,
+         "read_error": read_error_part,
+         "unreadable": unreadable_part, "held": held_part, "at_once": at_once_part, "same_key": same_key_part}
+PORTABLE = ["unreadable", "held", "at_once", "same_key"]
 # The parts run once per manager; the others take every manager at once.
-PER_MANAGER = ["kills", "no_room", "signals"]
+PER_MANAGER = ["kills", "no_room", "signals", "append", "identity", "ordinary_user", "overtaken", "read_error"]
 
 
 def seeded(part, manager=None):

@@ -338,6 +338,9 @@ TEST_F(DataFile, AnAppendEndsTheLastLineAndMakesAMissingFile)
 {
     write("abierto.txt", "1 a");
     write("vacio.txt", "");
+    for (const char* name : {"abierto.txt", "vacio.txt", "ninguno.txt"}) {
+        EXPECT_TRUE(data_file::appendable(name)) << name;
+    }
     EXPECT_TRUE(appendLine("abierto.txt", "2 b\n"));
     EXPECT_TRUE(appendLine("vacio.txt", "2 b\n"));
     EXPECT_TRUE(appendLine("ninguno.txt", "2 b\n"));
