@@ -535,11 +535,8 @@ struct Operations {
 template <class Key>
 int runManager(const RecordFile<Key>& file, const Operations& operations)
 {
-    selectLocale();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
+    // Option 6 ends the cycle at once, without the repeat question or the pause.
+    const bool answered = repeatCycle(file_listing::repeatQuestion, 0, 200, [&file, &operations] {
         int opc = 0;
         std::cout << file.menu;
         readNumber(opc);
@@ -552,13 +549,14 @@ int runManager(const RecordFile<Key>& file, const Operations& operations)
         case 6:
             std::cout << farewell;
             waitMs(200);
-            return 0;
+            return false;
         default: std::cout << invalidOption; break;
         }
-        askRepeat(file_listing::repeatQuestion, 0, 200, seguir);
+        return true;
+    });
+    if (answered) {
+        pauseAfterLineEnds(1);
     }
-    std::cout << "\n\t";
-    pauseForKey();
     return 0;
 }
 
