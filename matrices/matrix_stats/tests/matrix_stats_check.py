@@ -7,7 +7,10 @@ system's C library each element is the next rand() % 101 after the seed,
 row by row. A 1 x 1 matrix
 with the reference 99 has no greater element: count 0, least 100, greatest
 0 and the average 0.00."""
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
 
 from screen_check import answer, asked, f32, fail, matrices, rule, run, same_screen, seeded_draws
 

@@ -5,7 +5,10 @@ of the shown matrix (the 1 x 1 element is its own least, greatest, sum and
 average), and cycles with the same seed draw the same values. With this system's C
 library each element is the next odd rand() % 101 after the seed, an even
 draw being replaced by the next one."""
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
 
 from screen_check import answer, asked, f32, fail, matrices, rule, run, same_screen, seeded_draws
 

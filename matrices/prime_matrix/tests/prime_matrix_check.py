@@ -4,7 +4,10 @@ matrix. Every element is one of the fifteen primes below 50, all fifteen
 turn up among the 625 draws, and cycles with the same seed draw the same
 values. With this system's C library each element is the prime at the next
 rand() % 15 after the seed."""
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
 
 from screen_check import answer, asked, fail, matrices, rule, run, same_screen, seeded_draws
 

@@ -2,7 +2,10 @@
 refused reply. Every number lies in 1 to 100, each factorial is the product
 of 1 to the number in double precision printed with six significant digits,
 and the second cycle, reseeded with the same seed, draws the same numbers."""
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
 
 from screen_check import answer, ends, fail, rule, run, same_screen, values, within
 

@@ -3,7 +3,10 @@ refused, 25 is taken; then a cycle of one number. Every number lies in 1
 to 500, the sum and the count printed are those of the odd numbers shown,
 and each cycle, seeded alike, starts with the same number; the one-number
 cycle draws an even number, so its sum and count are 0."""
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
 
 from screen_check import answer, ends, fail, rule, run, same_screen, values, within
 
