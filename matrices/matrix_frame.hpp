@@ -3,6 +3,8 @@
 
 #include "console.hpp"
 
+#include <iostream>
+
 namespace matrix_frame {
 
 // Largest number of rows and of columns of the random matrices.
@@ -32,5 +34,19 @@ int runCycle(const char* question, Pass pass)
 // The first `n` rows and `m` columns, one row a line, each element
 // followed by a tab and 500 ms.
 void printPlainMatrix(const Matriz25& maba, int n, int m);
+
+// The first `n` rows whole, one row a line, each element followed by a tab
+// and 500 ms.
+template <class Row>
+void printPacedRows(const Row* rows, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        std::cout << "\n\t";
+        for (const auto& valor : rows[i]) {
+            std::cout << valor << "\t";
+            waitMs(500);
+        }
+    }
+}
 
 } // namespace matrix_frame

@@ -70,13 +70,7 @@ void printReport(const Registro& regin, int n, const Suma sumas[6], const Suma p
               << "Saldo\t"
               << "Valor venta";
     std::cout << underline;
-    for (int i = 0; i < n; ++i) {
-        std::cout << "\n\t";
-        for (auto valor : regin[i]) {
-            std::cout << valor << "\t";
-            waitMs(500);
-        }
-    }
+    printPacedRows(regin, n);
     std::cout << underline << std::endl << "\n\tSumas\t";
     printSeparated(sumas);
     std::cout << "\n\tPromedio ";

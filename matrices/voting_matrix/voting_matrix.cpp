@@ -45,13 +45,7 @@ void printTable(const Registro& vota)
               << "Cand5\t"
               << "Total";
     std::cout << underline;
-    for (int z = 0; z < zonas; ++z) {
-        std::cout << "\n\t";
-        for (auto valor : vota[z]) {
-            std::cout << valor << "\t";
-            waitMs(500);
-        }
-    }
+    printPacedRows(vota, zonas);
     std::cout << underline << "\n\tTotal\t";
     const auto& totales = vota[filaTotal];
     for (int k = 1; k <= candidatos; ++k) {
