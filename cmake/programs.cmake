@@ -106,6 +106,7 @@ function(add_program name)
   if(unit_tests)
     add_executable(${name}_unit ${unit_tests})
     target_link_libraries(${name}_unit PRIVATE ${code} ${arg_LIBS} console_marks GTest::gtest_main)
+    target_include_directories(${name}_unit PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     gtest_discover_tests(${name}_unit TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "${test_environment}")
   endif()
