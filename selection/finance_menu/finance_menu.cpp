@@ -110,9 +110,7 @@ bool runOption()
     std::cout << std::endl << "\n\n\tPrograma que procesa cálculos financieros!";
     printRule(42);
     std::cout << "\n" << std::endl << std::endl;
-    printMenu(menu);
-    std::cout << "\n\tDigite el número de la opción a procesar:\t";
-    const int op = readPlain<int>();
+    const int op = readMenuOption(menu, "\n\tDigite el número de la opción a procesar:\t");
     if (op == 6) {
         return false;
     }

@@ -66,9 +66,7 @@ bool runOption(const Lanzamiento& l)
 {
     std::cout << std::endl;
     printTitle();
-    printMenu(menu);
-    std::cout << "\n\tDigite el número de la opción a procesar:  ";
-    const int op = readPlain<int>();
+    const int op = readMenuOption(menu, "\n\tDigite el número de la opción a procesar:  ");
     if (op == 5) {
         return false;
     }

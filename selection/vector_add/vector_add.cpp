@@ -88,9 +88,7 @@ bool runOption()
     std::cout << std::endl << "\n\n\tPrograma que suma dos vectores!";
     printRule(31);
     std::cout << "\n" << std::endl;
-    printMenu(menu);
-    std::cout << "\n\n\tDigite el número de la opción a procesar:  ";
-    const int op = readPlain<int>();
+    const int op = readMenuOption(menu, "\n\n\tDigite el número de la opción a procesar:  ");
     if (op == 6) {
         return false;
     }
