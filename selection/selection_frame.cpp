@@ -2,6 +2,11 @@
 
 namespace selection_frame {
 
+double radians(float degrees)
+{
+    return static_cast<double>(degrees) * pi / 180;
+}
+
 int readMenuOption(const char* box, const char* prompt)
 {
     std::cout << box;

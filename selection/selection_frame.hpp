@@ -11,6 +11,12 @@ namespace selection_frame {
 // The wait after every prompt, error text and result line of the menus.
 constexpr unsigned pausa = 400;
 
+// Half a turn, as the menus' angles count it.
+constexpr double pi = 3.1416;
+
+// Degrees to radians with that pi.
+double radians(float degrees);
+
 // The menu box, 400 ms and a line end, then `prompt` and the option typed
 // (text counts as 0).
 int readMenuOption(const char* box, const char* prompt);

@@ -8,8 +8,6 @@ using namespace selection_frame;
 
 namespace {
 
-constexpr double pi = 3.1416;
-
 constexpr const char* menu = "\n\t|----------------------------------------|"
                              "\n\t|  ** Análisis movimiento parabólico **  |"
                              "\n\t|----------------------------------------|"
@@ -83,11 +81,6 @@ bool runOption(const Lanzamiento& l)
 }
 
 } // namespace
-
-double radians(float a)
-{
-    return static_cast<double>(a) * pi / 180;
-}
 
 double horizontalDistance(const Lanzamiento& l)
 {

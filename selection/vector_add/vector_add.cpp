@@ -8,8 +8,6 @@ using namespace selection_frame;
 
 namespace {
 
-constexpr double pi = 3.1416;
-
 constexpr const char* menu = "\n\t|--------------------------------|"
                              "\n\t|  *** Suma de dos vectores ***  |"
                              "\n\t|--------------------------------|"
@@ -101,11 +99,6 @@ bool runOption()
 }
 
 } // namespace
-
-double radians(float an)
-{
-    return static_cast<double>(an) * pi / 180;
-}
 
 double generalMagnitude(float u1, float u2, float an)
 {
