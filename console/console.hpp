@@ -192,6 +192,9 @@ bool isGenderLetter(const std::string& word);
 // one of them.
 std::string readGender();
 
+// The rule of a number strictly greater than 0, of any number type.
+inline constexpr auto isPositive = [](auto value) { return value > 0; };
+
 // A whole number from `low` to `high`, both included: readValidated with
 // that rule and no wait after `error`.
 int readInRange(const char* prompt, int low, int high, const char* error);
