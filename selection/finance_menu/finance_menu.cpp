@@ -19,14 +19,9 @@ constexpr const char* menu = "\n\t|------------------------------|"
                              "\n\t|  6. Salida                   |"
                              "\n\t|------------------------------|";
 
-bool positive(float value)
-{
-    return value > 0;
-}
-
 float readPositive(const char* prompt, const char* error = "\n\tError. Digite un valor positivo:  ")
 {
-    return readAfterWait<float>(prompt, positive, error, pausa);
+    return readAfterWait<float>(prompt, isPositive, error, pausa);
 }
 
 // Options 1 and 2: deposit, rate and months, and the value they return.
