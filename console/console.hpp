@@ -170,6 +170,16 @@ void printPaced(const char* label, T value, unsigned ms)
     waitMs(ms);
 }
 
+// The first `count` digits of `digits`, stored least significant first,
+// printed most significant first, each followed by 500 ms.
+inline void printDigitsPaced(const char digits[], int count)
+{
+    for (int k = count - 1; k >= 0; --k) {
+        std::cout << digits[k];
+        waitMs(500);
+    }
+}
+
 // Prints the prompt and reads one word.
 std::string readText(const char* prompt);
 
