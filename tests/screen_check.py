@@ -126,6 +126,18 @@ def matrices(screen, opening, shapes, cell=r"(\d+)\t"):
     return found
 
 
+def drawn_values(program, expected, pattern, count, low, high):
+    """Runs the program on the answers of `expected(values)` (any `count`
+    values serve: here all are 1) and reads back the `count` values the
+    first group of `pattern` finds, each in `low` to `high`; the screen must
+    be `expected` of those. Returns them."""
+    screen = run(program, expected([1] * count))
+    drawn = values(pattern, screen, count)
+    within(drawn, low, high)
+    same_screen(expected(drawn), screen)
+    return drawn
+
+
 def drawn_matrices(program, expected, opening, shapes, filler, cell=r"(\d+)\t"):
     """Runs the program on the answers of `expected(matrices)` (any matrices
     of `shapes` serve: here every element is `filler`) and reads back the
