@@ -15,6 +15,11 @@ using Matriz25 = int[maxDimension][maxDimension];
 // A line end, then the heading between two rules.
 void printRuledHeading(const char* heading, int hyphens);
 
+// The opening of a register's report: clears, prints `title` with its rule
+// of `hyphens` and 500 ms, then the heading "Imprimir los datos de registro
+// y estadísticas" under its rule, between line ends.
+void openRegisterReport(const char* title, int hyphens);
+
 // A dimension of a random matrix: 1 to 25.
 bool dimensionFits(int value);
 

@@ -95,11 +95,7 @@ void processRegister(Registro& vota)
     sumTotals(vota);
     float porcentaje[candidatos];
     computePercentages(vota, porcentaje);
-    clearScreen();
-    printTitleAndWait(title, 45, 500);
-    std::cout << std::endl << std::endl << "\n\tImprimir los datos de registro y estadísticas";
-    printRule(45);
-    std::cout << std::endl << std::endl;
+    openRegisterReport(title, 45);
     printTable(vota);
     printPercentages(porcentaje);
     const int ganador = findWinner(porcentaje);
