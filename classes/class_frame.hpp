@@ -24,8 +24,7 @@ void showTitleLines(const char* title, int hyphens);
 template <class T>
 T readPositive(const char* prompt, const char* error)
 {
-    return readValidated<T>(
-        prompt, [](T value) { return value > 0; }, error, 0);
+    return readValidated<T>(prompt, isPositive, error, 0);
 }
 
 // The last four digits of a tax number, 1000 to 9999.

@@ -47,6 +47,17 @@ function(write_program_list)
   file(WRITE ${program_list} "${programs}")
 endfunction()
 
+# A unit test binary compiles with GoogleTest's header precompiled once for
+# all of them (by the target gtest_header, made at the first call).
+function(use_gtest_header target)
+  if(NOT TARGET gtest_header)
+    add_library(gtest_header OBJECT ${PROJECT_SOURCE_DIR}/tests/gtest_header.cpp)
+    target_link_libraries(gtest_header PRIVATE GTest::gtest)
+    target_precompile_headers(gtest_header PRIVATE <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${target} REUSE_FROM gtest_header)
+endfunction()
+
 function(add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "DESCRIPTION" "SOURCES;LIBS")
   list_program(${name} "${arg_DESCRIPTION}")
@@ -106,6 +117,8 @@ function(add_program name)
   if(unit_tests)
     add_executable(${name}_unit ${unit_tests})
     target_link_libraries(${name}_unit PRIVATE ${code} ${arg_LIBS} console_marks GTest::gtest_main)
+    target_include_directories(${name}_unit PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    use_gtest_header(${name}_unit)
     gtest_discover_tests(${name}_unit TEST_PREFIX ${name}. DISCOVERY_MODE PRE_TEST
       PROPERTIES ENVIRONMENT "${test_environment}")
   endif()

@@ -170,6 +170,16 @@ void printPaced(const char* label, T value, unsigned ms)
     waitMs(ms);
 }
 
+// The first `count` digits of `digits`, stored least significant first,
+// printed most significant first, each followed by 500 ms.
+inline void printDigitsPaced(const char digits[], int count)
+{
+    for (int k = count - 1; k >= 0; --k) {
+        std::cout << digits[k];
+        waitMs(500);
+    }
+}
+
 // Prints the prompt and reads one word.
 std::string readText(const char* prompt);
 
@@ -191,6 +201,9 @@ bool isGenderLetter(const std::string& word);
 // The gender question: "F" or "M" in either case, asked again until it is
 // one of them.
 std::string readGender();
+
+// The rule of a number strictly greater than 0, of any number type.
+inline constexpr auto isPositive = [](auto value) { return value > 0; };
 
 // A whole number from `low` to `high`, both included: readValidated with
 // that rule and no wait after `error`.

@@ -92,11 +92,6 @@ float readField(const char* head, const std::string& label, Rule rule)
     return readValidated<float>(prompt.c_str(), rule, error.c_str(), 0);
 }
 
-inline bool isPositive(float v)
-{
-    return v > 0;
-}
-
 // A row label: the opening, the number and its run of blanks (the longer
 // `runBelow10` before numbers 1 to 9), then 500 ms.
 void rowLabel(const char* opening, int number, const char* runBelow10, const char* runFrom10);

@@ -5,12 +5,6 @@
 
 namespace loop_frame {
 
-// The rule of the counts and whole numbers the loop programs read.
-inline bool isPositive(int value)
-{
-    return value > 0;
-}
-
 // Reads a number until it keeps `rule`. After every refused value (text
 // where the number goes included) `error` runs: it prints the error text and
 // waits where the program does.

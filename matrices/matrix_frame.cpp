@@ -12,6 +12,15 @@ void printRuledHeading(const char* heading, int hyphens)
     printRule(hyphens);
 }
 
+void openRegisterReport(const char* title, int hyphens)
+{
+    clearScreen();
+    printTitleAndWait(title, hyphens, 500);
+    std::cout << std::endl << std::endl << "\n\tImprimir los datos de registro y estadísticas";
+    printRule(45);
+    std::cout << std::endl << std::endl;
+}
+
 bool dimensionFits(int value)
 {
     return value > 0 && value <= maxDimension;

@@ -3,6 +3,8 @@
 
 #include "console.hpp"
 
+#include <iostream>
+
 namespace matrix_frame {
 
 // Largest number of rows and of columns of the random matrices.
@@ -12,6 +14,11 @@ using Matriz25 = int[maxDimension][maxDimension];
 
 // A line end, then the heading between two rules.
 void printRuledHeading(const char* heading, int hyphens);
+
+// The opening of a register's report: clears, prints `title` with its rule
+// of `hyphens` and 500 ms, then the heading "Imprimir los datos de registro
+// y estadísticas" under its rule, between line ends.
+void openRegisterReport(const char* title, int hyphens);
 
 // A dimension of a random matrix: 1 to 25.
 bool dimensionFits(int value);
@@ -32,5 +39,19 @@ int runCycle(const char* question, Pass pass)
 // The first `n` rows and `m` columns, one row a line, each element
 // followed by a tab and 500 ms.
 void printPlainMatrix(const Matriz25& maba, int n, int m);
+
+// The first `n` rows whole, one row a line, each element followed by a tab
+// and 500 ms.
+template <class Row>
+void printPacedRows(const Row* rows, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        std::cout << "\n\t";
+        for (const auto& valor : rows[i]) {
+            std::cout << valor << "\t";
+            waitMs(500);
+        }
+    }
+}
 
 } // namespace matrix_frame

@@ -2,11 +2,18 @@
 
 namespace selection_frame {
 
-void printMenu(const char* box)
+double radians(float degrees)
+{
+    return static_cast<double>(degrees) * pi / 180;
+}
+
+int readMenuOption(const char* box, const char* prompt)
 {
     std::cout << box;
     waitMs(pausa);
     std::cout << std::endl;
+    std::cout << prompt;
+    return readPlain<int>();
 }
 
 void printSubtitle(const char* subtitle, int hyphens, int breaks)

@@ -11,8 +11,15 @@ namespace selection_frame {
 // The wait after every prompt, error text and result line of the menus.
 constexpr unsigned pausa = 400;
 
-// The menu box, 400 ms and a line end.
-void printMenu(const char* box);
+// Half a turn, as the menus' angles count it.
+constexpr double pi = 3.1416;
+
+// Degrees to radians with that pi.
+double radians(float degrees);
+
+// The menu box, 400 ms and a line end, then `prompt` and the option typed
+// (text counts as 0).
+int readMenuOption(const char* box, const char* prompt);
 
 // An option's subtitle, its underline of hyphens and `breaks` line ends.
 void printSubtitle(const char* subtitle, int hyphens, int breaks);

@@ -11,12 +11,8 @@ namespace structure_frame {
 // The record heading and the record number i + 1.
 void recordHeading(const char* heading, int i);
 
-// Rules shared by several fields.
-inline bool isPositive(int v)
-{
-    return v > 0;
-}
-
+// A whole number from Low to High, as a field's rule (isPositive, of the
+// console, is the other one the fields share).
 template <int Low, int High>
 bool inRange(int v)
 {

@@ -126,6 +126,29 @@ def matrices(screen, opening, shapes, cell=r"(\d+)\t"):
     return found
 
 
+def drawn_values(program, expected, pattern, count, low, high):
+    """Runs the program on the answers of `expected(values)` (any `count`
+    values serve: here all are 1) and reads back the `count` values the
+    first group of `pattern` finds, each in `low` to `high`; the screen must
+    be `expected` of those. Returns them."""
+    screen = run(program, expected([1] * count))
+    drawn = values(pattern, screen, count)
+    within(drawn, low, high)
+    same_screen(expected(drawn), screen)
+    return drawn
+
+
+def drawn_matrices(program, expected, opening, shapes, filler, cell=r"(\d+)\t"):
+    """Runs the program on the answers of `expected(matrices)` (any matrices
+    of `shapes` serve: here every element is `filler`) and reads back the
+    matrix drawn after each `opening`; the screen must be `expected` of
+    those. Returns the elements of each matrix, row by row, in one list."""
+    screen = run(program, expected([[[filler] * m for _ in range(n)] for n, m in shapes]))
+    drawn = matrices(screen, opening, shapes, cell)
+    same_screen(expected(drawn), screen)
+    return [[v for row in maba for v in row] for maba in drawn]
+
+
 def drawn_rows(screen, row_pattern, cycles, rows):
     """The groups of every row matching `row_pattern` (a regex that ends in
     the row's wait), split into `cycles` tables of `rows` rows each."""

@@ -48,7 +48,9 @@ TIMEOUT = 20
 
 
 def launched(program):
-    return shlex.split(os.environ.get("TRANSCRIPT_LAUNCHER", "")) + [program]
+    """The command that runs `program` (a path from here; the runs change
+    directory), under TRANSCRIPT_LAUNCHER when set."""
+    return shlex.split(os.environ.get("TRANSCRIPT_LAUNCHER", "")) + [os.path.abspath(program)]
 
 
 def build_locales(program):
@@ -205,7 +207,7 @@ def session(program, typed, files=None, timeout=TIMEOUT):
         for name, text in (files or {}).items():
             with open(os.path.join(work, name), "wb") as f:
                 f.write(to_cp1252(text))
-        result = subprocess.run(launched(os.path.abspath(program)), cwd=work, input=to_cp1252("".join(t + "\n" for t in typed)),
+        result = subprocess.run(launched(program), cwd=work, input=to_cp1252("".join(t + "\n" for t in typed)),
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=program_environment(program),
                                 timeout=timeout)
         left = {}

@@ -95,21 +95,26 @@ void showAllAdvisories()
     }
 }
 
+namespace {
+
+// The title, then the twelve users' data.
+void readWithTitle()
+{
+    clearScreen();
+    std::cout << "\n\t\t\t    Programa que procesa objetos de la clase Asesoría financiera" << rule(60, "\n\t\t\t    ");
+    readAdvisories();
+}
+
+void showTable()
+{
+    showTableHeader();
+    waitMs(200);
+    showAllAdvisories();
+}
+
+} // namespace
+
 int runAdvisoryObjects()
 {
-    openConsole();
-    repeatPasses("\n\tDesea procesar nuevamente S o N: ", 0, 200, [] {
-        clearScreen();
-        std::cout << "\n\t\t\t    Programa que procesa objetos de la clase Asesoría financiera"
-                  << rule(60, "\n\t\t\t    ");
-        readAdvisories();
-        waitMs(200);
-        showTableHeader();
-        waitMs(200);
-        showAllAdvisories();
-        waitMs(200);
-        std::cout << std::endl;
-    });
-    pauseForKey();
-    return 0;
+    return runTitledCycle(readWithTitle, showTable, "\n\tDesea procesar nuevamente S o N: ");
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -48,6 +49,8 @@ TEST(ReadNumber, Integers)
 
 TEST(ReadNumber, FloatsUseThePointInEveryLocale)
 {
+    // The build's own Spanish locale, unless LOCPATH names others.
+    setenv("LOCPATH", BUILD_LOCALES, 0);
     for (const char* locale : {"C", "es_ES.UTF-8"}) {
         ASSERT_NE(std::setlocale(LC_ALL, locale), nullptr) << locale;
         struct Case {

@@ -25,15 +25,6 @@ bool readDecimal(int& valor)
     return leido;
 }
 
-// The stored digits, most significant first, each followed by 500 ms.
-void printDigits(const char digitos[], int cuenta)
-{
-    for (int k = cuenta - 1; k >= 0; --k) {
-        std::cout << digitos[k];
-        waitMs(500);
-    }
-}
-
 // One table: its header and underline, then the ten numbers with their
 // digits in `base`.
 void printBase(const int nude[], const char* columna, const char* guiones, int base, char digitos[])
@@ -44,7 +35,7 @@ void printBase(const int nude[], const char* columna, const char* guiones, int b
               << "--------------\t\t" << guiones;
     for (int i = 0; i < decimales; ++i) {
         std::cout << "\n\t" << i + 1 << "\t\t" << nude[i] << "    \t\t";
-        printDigits(digitos, storeDigits(nude[i], base, digitos));
+        printDigitsPaced(digitos, storeDigits(nude[i], base, digitos));
     }
 }
 

@@ -36,10 +36,7 @@ void printEcho(int num)
 void printDigits(const char hexa[], int cuenta)
 {
     std::cout << "\n\tNúmero convertido a hexadecimal:\t";
-    for (int k = cuenta - 1; k >= 0; --k) {
-        std::cout << hexa[k];
-        waitMs(500);
-    }
+    printDigitsPaced(hexa, cuenta);
     std::cout << std::endl << std::endl;
 }
 

@@ -20,11 +20,11 @@ int readCount()
 
 void readArticle(std::int64_t fila[columnas])
 {
-    const auto positivo = [](int v) { return v > 0; };
-    fila[0] = readAfterWait<int>("\n\tCódigo: ", positivo, "\n\tError. Ingrese el código: ", 500);
-    const int existencias = readAfterWait<int>("\n\tExistencias: ", positivo, "\n\tError. Ingrese existencias: ", 500);
+    fila[0] = readAfterWait<int>("\n\tCódigo: ", isPositive, "\n\tError. Ingrese el código: ", 500);
+    const int existencias =
+        readAfterWait<int>("\n\tExistencias: ", isPositive, "\n\tError. Ingrese existencias: ", 500);
     const int costo =
-        readAfterWait<int>("\n\tCosto unitario: ", positivo, "\n\tError. Ingrese el costo unitario: ", 500);
+        readAfterWait<int>("\n\tCosto unitario: ", isPositive, "\n\tError. Ingrese el costo unitario: ", 500);
     const int precio = readAfterWait<int>(
         "\n\tPrecio de venta: ", [costo](int v) { return v > 0 && v >= costo; },
         "\n\tError. Ingrese el precio de venta: ", 500);
@@ -70,13 +70,7 @@ void printReport(const Registro& regin, int n, const Suma sumas[6], const Suma p
               << "Saldo\t"
               << "Valor venta";
     std::cout << underline;
-    for (int i = 0; i < n; ++i) {
-        std::cout << "\n\t";
-        for (auto valor : regin[i]) {
-            std::cout << valor << "\t";
-            waitMs(500);
-        }
-    }
+    printPacedRows(regin, n);
     std::cout << underline << std::endl << "\n\tSumas\t";
     printSeparated(sumas);
     std::cout << "\n\tPromedio ";

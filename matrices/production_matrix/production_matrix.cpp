@@ -79,11 +79,7 @@ void processRegister(Produccion& prod)
     std::cout << "\n\tProcesando la matriz de produccion";
     printRule(34);
     computeStatistics(prod);
-    clearScreen();
-    printTitleAndWait(title, 46, 500);
-    std::cout << std::endl << std::endl << "\n\tImprimir los datos de registro y estadísticas";
-    printRule(45);
-    std::cout << std::endl << std::endl;
+    openRegisterReport(title, 46);
     printTable(prod);
 }
 

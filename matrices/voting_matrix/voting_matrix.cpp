@@ -45,13 +45,7 @@ void printTable(const Registro& vota)
               << "Cand5\t"
               << "Total";
     std::cout << underline;
-    for (int z = 0; z < zonas; ++z) {
-        std::cout << "\n\t";
-        for (auto valor : vota[z]) {
-            std::cout << valor << "\t";
-            waitMs(500);
-        }
-    }
+    printPacedRows(vota, zonas);
     std::cout << underline << "\n\tTotal\t";
     const auto& totales = vota[filaTotal];
     for (int k = 1; k <= candidatos; ++k) {
@@ -101,11 +95,7 @@ void processRegister(Registro& vota)
     sumTotals(vota);
     float porcentaje[candidatos];
     computePercentages(vota, porcentaje);
-    clearScreen();
-    printTitleAndWait(title, 45, 500);
-    std::cout << std::endl << std::endl << "\n\tImprimir los datos de registro y estadísticas";
-    printRule(45);
-    std::cout << std::endl << std::endl;
+    openRegisterReport(title, 45);
     printTable(vota);
     printPercentages(porcentaje);
     const int ganador = findWinner(porcentaje);

@@ -34,9 +34,8 @@ void readNumbers(int n)
     if (n == 0) {
         return;
     }
-    numbers[size - n] = readValidated<int>(
-        "\n\tDigite el número en sistema decimal:\t", [](int v) { return v > 0; },
-        "\n\tError. Digite el número en sistema decimal:\t", 0);
+    numbers[size - n] = readValidated<int>("\n\tDigite el número en sistema decimal:\t", isPositive,
+                                           "\n\tError. Digite el número en sistema decimal:\t", 0);
     readNumbers(n - 1);
 }
 

@@ -19,14 +19,9 @@ constexpr const char* menu = "\n\t|------------------------------|"
                              "\n\t|  6. Salida                   |"
                              "\n\t|------------------------------|";
 
-bool positive(float value)
-{
-    return value > 0;
-}
-
 float readPositive(const char* prompt, const char* error = "\n\tError. Digite un valor positivo:  ")
 {
-    return readAfterWait<float>(prompt, positive, error, pausa);
+    return readAfterWait<float>(prompt, isPositive, error, pausa);
 }
 
 // Options 1 and 2: deposit, rate and months, and the value they return.
@@ -110,9 +105,7 @@ bool runOption()
     std::cout << std::endl << "\n\n\tPrograma que procesa cálculos financieros!";
     printRule(42);
     std::cout << "\n" << std::endl << std::endl;
-    printMenu(menu);
-    std::cout << "\n\tDigite el número de la opción a procesar:\t";
-    const int op = readPlain<int>();
+    const int op = readMenuOption(menu, "\n\tDigite el número de la opción a procesar:\t");
     if (op == 6) {
         return false;
     }

@@ -8,8 +8,6 @@ using namespace selection_frame;
 
 namespace {
 
-constexpr double pi = 3.1416;
-
 constexpr const char* menu = "\n\t|----------------------------------------|"
                              "\n\t|  ** Análisis movimiento parabólico **  |"
                              "\n\t|----------------------------------------|"
@@ -66,9 +64,7 @@ bool runOption(const Lanzamiento& l)
 {
     std::cout << std::endl;
     printTitle();
-    printMenu(menu);
-    std::cout << "\n\tDigite el número de la opción a procesar:  ";
-    const int op = readPlain<int>();
+    const int op = readMenuOption(menu, "\n\tDigite el número de la opción a procesar:  ");
     if (op == 5) {
         return false;
     }
@@ -85,11 +81,6 @@ bool runOption(const Lanzamiento& l)
 }
 
 } // namespace
-
-double radians(float a)
-{
-    return static_cast<double>(a) * pi / 180;
-}
 
 double horizontalDistance(const Lanzamiento& l)
 {

@@ -8,8 +8,6 @@ struct Lanzamiento {
     float a = 0;
 };
 
-// Degrees to radians with the program's 3.1416.
-double radians(float a);
 // Horizontal distance after 0.1 s.
 double horizontalDistance(const Lanzamiento& l);
 // v² · sin(2a) / 9.8.

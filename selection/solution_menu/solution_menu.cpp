@@ -97,9 +97,7 @@ bool runOption()
     std::cout << "\n\tPrograma que calcula la concentración de soluciones!";
     printRule(52);
     std::cout << "\n";
-    printMenu(menu);
-    std::cout << "\n\tDigite el número de la opción a procesar:  ";
-    const int op = readPlain<int>();
+    const int op = readMenuOption(menu, "\n\tDigite el número de la opción a procesar:  ");
     if (op == 5) {
         return false;
     }

@@ -8,8 +8,6 @@ using namespace selection_frame;
 
 namespace {
 
-constexpr double pi = 3.1416;
-
 constexpr const char* menu = "\n\t|--------------------------------|"
                              "\n\t|  *** Suma de dos vectores ***  |"
                              "\n\t|--------------------------------|"
@@ -88,9 +86,7 @@ bool runOption()
     std::cout << std::endl << "\n\n\tPrograma que suma dos vectores!";
     printRule(31);
     std::cout << "\n" << std::endl;
-    printMenu(menu);
-    std::cout << "\n\n\tDigite el número de la opción a procesar:  ";
-    const int op = readPlain<int>();
+    const int op = readMenuOption(menu, "\n\n\tDigite el número de la opción a procesar:  ");
     if (op == 6) {
         return false;
     }
@@ -103,11 +99,6 @@ bool runOption()
 }
 
 } // namespace
-
-double radians(float an)
-{
-    return static_cast<double>(an) * pi / 180;
-}
 
 double generalMagnitude(float u1, float u2, float an)
 {

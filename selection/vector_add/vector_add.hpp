@@ -1,8 +1,6 @@
 // The resultant of two vectors by the case of the angle between them.
 #pragma once
 
-// Degrees to radians with the program's 3.1416.
-double radians(float an);
 // sqrt(u1² + u2² + 2·u1·u2·cos(an)), the sum and product in single precision.
 double generalMagnitude(float u1, float u2, float an);
 // atan2(y, x) with 3.1416 as half a turn; atan(y / x) when x > 0.

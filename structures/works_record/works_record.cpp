@@ -20,11 +20,6 @@ bool isAfter2020(int v)
     return v > 2020;
 }
 
-bool isPositiveMonths(float v)
-{
-    return v > 0;
-}
-
 } // namespace
 
 float totalDuration(const Obra& o)
@@ -45,15 +40,13 @@ void readWorksProjects(Obra obr[])
                                "\n\tError. Digite número del mes fecha de inicio: ");
         o.anio = readField<int>("\n\tIngrese año fecha de inicio: ", isAfter2020,
                                 "\n\tError. Ingrese año fecha de inicio: ");
-        o.diseno =
-            readField<float>("\n\tDigite tiempo en meses para la fase de diseño o ingeniería: ", isPositiveMonths,
-                             "\n\tError. Digite tiempo en meses para la fase de diseño o ingeniería: ");
-        o.construccion =
-            readField<float>("\n\tIngrese tiempo en meses para la fase de construcción: ", isPositiveMonths,
-                             "\n\tError. Ingrese tiempo en meses para la fase de construcción: ");
-        o.operacion = readField<float>("\n\tDigite tiempo en meses para la fase de operación: ", isPositiveMonths,
+        o.diseno = readField<float>("\n\tDigite tiempo en meses para la fase de diseño o ingeniería: ", isPositive,
+                                    "\n\tError. Digite tiempo en meses para la fase de diseño o ingeniería: ");
+        o.construccion = readField<float>("\n\tIngrese tiempo en meses para la fase de construcción: ", isPositive,
+                                          "\n\tError. Ingrese tiempo en meses para la fase de construcción: ");
+        o.operacion = readField<float>("\n\tDigite tiempo en meses para la fase de operación: ", isPositive,
                                        "\n\tError. Digite tiempo en meses para la fase de operación: ");
-        o.abandono = readField<float>("\n\tIngrese tiempo en meses para la fase de abandono: ", isPositiveMonths,
+        o.abandono = readField<float>("\n\tIngrese tiempo en meses para la fase de abandono: ", isPositive,
                                       "\n\tError. Ingrese tiempo en meses para la fase de abandono: ");
         o.total = totalDuration(o);
     }

@@ -3,7 +3,10 @@ speed lies in 10 to 99 and shows its square over 170 with four decimals;
 least and greatest are those of the table and the average, in the same
 fixed format, is the sum over 20; both cycles, seeded alike after the
 title, draw the same speeds."""
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
 
 from screen_check import check_tables, f32, rule
 

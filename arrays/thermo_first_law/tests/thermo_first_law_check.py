@@ -3,7 +3,10 @@ work lie in 1 to 20, every change is heat minus work, least and greatest
 are those of the table and the average, in the default format, is the sum
 over 25; both cycles, seeded alike after the title, draw the same
 processes."""
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
 
 from screen_check import check_tables, f32, rule
 

@@ -1,22 +1,10 @@
 #include "thermo_first_law.hpp"
 
+#include "shown.hpp"
+
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <string>
-
 using namespace array_frame;
-
-namespace {
-
-std::string defaultFormat(float value)
-{
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
-} // namespace
 
 TEST(ThermoFirstLaw, GreatestOfChangesThatAreAllNegative)
 {
@@ -36,11 +24,11 @@ TEST(ThermoFirstLaw, ExtremesOfTheWidestChanges)
     EXPECT_EQ(est.mayor, 19);
     EXPECT_EQ(est.menor, -19);
     EXPECT_EQ(est.suma, 0);
-    EXPECT_EQ(defaultFormat(averageOf(est, cantidad)), "0");
+    EXPECT_EQ(shown(averageOf(est, cantidad)), "0");
 }
 
 TEST(ThermoFirstLaw, AverageInTheDefaultFormat)
 {
-    EXPECT_EQ(defaultFormat(averageOf(Estadistica{0, 0, 12}, cantidad)), "0.48");
-    EXPECT_EQ(defaultFormat(averageOf(Estadistica{0, 0, -30}, cantidad)), "-1.2");
+    EXPECT_EQ(shown(averageOf(Estadistica{0, 0, 12}, cantidad)), "0.48");
+    EXPECT_EQ(shown(averageOf(Estadistica{0, 0, -30}, cantidad)), "-1.2");
 }

@@ -3,7 +3,10 @@ at the first question). The generator is seeded after the title of every
 cycle; every number lies in 1 to 50 and every row shows that number's
 square, cube, roots and logarithms, the last four with four decimals."""
 import math
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
 
 from screen_check import check_tables, f32, rule
 

@@ -3,8 +3,11 @@ refused at the question. Every wavelength lies in 390 to 779 nm; its
 frequency is 3e17 / nm stored in single precision and its energy that
 frequency times 6.626e-34, stored alike, all in the default format; the
 second pass, seeded alike, draws the same wavelengths."""
+import os
 import re
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
 
 from screen_check import f32, fail, same_screen, screen_of
 

@@ -1,18 +1,10 @@
 #include "radiation_energy.hpp"
 
+#include "shown.hpp"
+
 #include <gtest/gtest.h>
 
-#include <sstream>
-#include <string>
-
 namespace {
-
-std::string shown(float value)
-{
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
 
 TEST(ComputeRadiation, FrequencyInDoubleStoredAsFloatAndEnergyFromIt)
 {

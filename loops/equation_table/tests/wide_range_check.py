@@ -1,6 +1,9 @@
 """Any range is accepted without a message: -5000 to 5000, typed upper end
 first, prints all 10001 rows, every one but x = 2 followed by its wait."""
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
 
 from transcript import session
 

@@ -1,6 +1,9 @@
 """A count of 50, the largest, is accepted: fifty numbers are read and the
 report counts and adds them."""
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
 
 from transcript import session
 

@@ -1,7 +1,10 @@
 """A count of 50, the largest, is accepted and reads fifty students; a
 count of 1, the smallest, reads one. Grades 0 to 5 in turn: the first 0 and
 the first 5 are named, grades under 3 fail, 2.5 among them."""
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
 
 from transcript import session
 

@@ -2,7 +2,10 @@
 whole: digits in both cases, characters that are no digit, words of 19
 characters and longer (only the first 19 count), values past 32 and 64
 bits."""
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
 
 from screen_check import same_screen
 from transcript import session

@@ -1,6 +1,9 @@
 """The count has no upper limit: a month of 1000 sales is read whole, 400
 of 1, 300 of 50000000 and 300 of 120000001, and counted in their classes."""
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
 
 from transcript import session
 

@@ -7,9 +7,12 @@ system's C library each element is the next rand() % 101 after the seed,
 row by row. A 1 x 1 matrix
 with the reference 99 has no greater element: count 0, least 100, greatest
 0 and the average 0.00."""
+import os
 import sys
 
-from screen_check import answer, asked, f32, fail, matrices, rule, run, same_screen, seeded_draws
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
+
+from screen_check import answer, asked, drawn_matrices, f32, fail, rule, seeded_draws
 
 OPENING = "\n\tMatriz base generada" + rule(20) + "\n"
 CYCLES = [(["0 5", "26 3", "abc", "3 26", "3 4"], (3, 4), ["0", "100", "50"], "S"),
@@ -52,11 +55,8 @@ def expected(drawn):
 
 
 def main(program):
-    typed = expected([[[0] * m for _ in range(n)] for _, (n, m), _, _ in CYCLES])
-    screen = run(program, typed)
-    drawn = matrices(screen, OPENING, [shape for _, shape, _, _ in CYCLES], cell=r"\(?(\d+)\)?\t")
-    same_screen(expected(drawn), screen)
-    flat = [[v for row in maba for v in row] for maba in drawn]
+    shapes = [shape for _, shape, _, _ in CYCLES]
+    flat = drawn_matrices(program, expected, OPENING, shapes, 0, cell=r"\(?(\d+)\)?\t")
     if any(not 0 <= v <= 100 for values in flat for v in values):
         fail("an element outside 0 to 100")
     if flat[1][:12] != flat[0] or flat[2] != flat[0][:1]:

@@ -5,9 +5,12 @@ of the shown matrix (the 1 x 1 element is its own least, greatest, sum and
 average), and cycles with the same seed draw the same values. With this system's C
 library each element is the next odd rand() % 101 after the seed, an even
 draw being replaced by the next one."""
+import os
 import sys
 
-from screen_check import answer, asked, f32, fail, matrices, rule, run, same_screen, seeded_draws
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
+
+from screen_check import answer, asked, drawn_matrices, f32, fail, rule, seeded_draws
 
 OPENING = "\n\tImprimir la matriz de números impares\n"
 CYCLES = [(["0", "26", "x", "25"], ["26", "0", "25"], "S"), (["1"], ["1"], "N")]
@@ -41,10 +44,7 @@ def expected(drawn):
 
 def main(program):
     shapes = [(int(rows[-1]), int(cols[-1])) for rows, cols, _ in CYCLES]
-    screen = run(program, expected([[[1] * m for _ in range(n)] for n, m in shapes]))
-    drawn = matrices(screen, OPENING, shapes)
-    same_screen(expected(drawn), screen)
-    flat = [[v for row in maba for v in row] for maba in drawn]
+    flat = drawn_matrices(program, expected, OPENING, shapes, 1)
     if any(v % 2 == 0 or not 1 <= v <= 99 for values in flat for v in values):
         fail("an element that is even or outside 1 to 99")
     if flat[1] != flat[0][:1]:

@@ -4,9 +4,12 @@ matrix. Every element is one of the fifteen primes below 50, all fifteen
 turn up among the 625 draws, and cycles with the same seed draw the same
 values. With this system's C library each element is the prime at the next
 rand() % 15 after the seed."""
+import os
 import sys
 
-from screen_check import answer, asked, fail, matrices, rule, run, same_screen, seeded_draws
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
+
+from screen_check import answer, asked, drawn_matrices, fail, rule, seeded_draws
 
 PRIMES = [2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47]
 OPENING = "\n\tImprimir la matriz base" + rule(23) + "\n\n"
@@ -34,10 +37,7 @@ def expected(drawn):
 
 def main(program):
     shapes = [(int(rows[-1]), int(cols[-1])) for rows, cols, _ in CYCLES]
-    screen = run(program, expected([[[2] * m for _ in range(n)] for n, m in shapes]))
-    drawn = matrices(screen, OPENING, shapes)
-    same_screen(expected(drawn), screen)
-    flat = [[v for row in maba for v in row] for maba in drawn]
+    flat = drawn_matrices(program, expected, OPENING, shapes, 2)
     if any(v not in PRIMES for values in flat for v in values):
         fail("an element that is not a prime below 50")
     if sorted(set(flat[0])) != PRIMES:

@@ -2,9 +2,12 @@
 refused reply. Every number lies in 1 to 100, each factorial is the product
 of 1 to the number in double precision printed with six significant digits,
 and the second cycle, reseeded with the same seed, draws the same numbers."""
+import os
 import sys
 
-from screen_check import answer, ends, fail, rule, run, same_screen, values, within
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
+
+from screen_check import answer, drawn_values, ends, fail, rule
 
 ROW = r"\n\t\d+\t\t(\d+)\t\t[^\t\n\[]*\[wait 500\]"
 
@@ -36,10 +39,7 @@ def expected(drawn):
 
 
 def main(program):
-    screen = run(program, expected([1] * 20))
-    drawn = values(ROW, screen, 20)
-    within(drawn, 1, 100)
-    same_screen(expected(drawn), screen)
+    drawn = drawn_values(program, expected, ROW, 20, 1, 100)
     if drawn[:10] != drawn[10:]:
         fail("the second cycle, reseeded alike, drew other numbers")
     print("ok")

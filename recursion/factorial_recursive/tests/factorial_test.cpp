@@ -1,19 +1,12 @@
 #include "factorial_recursive.hpp"
 
-#include <gtest/gtest.h>
+#include "shown.hpp"
 
-#include <sstream>
+#include <gtest/gtest.h>
 
 using factorial_recursive::factorial;
 
 namespace {
-
-std::string shown(double value)
-{
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
 
 TEST(Factorial, PrintsInTheDefaultFormat)
 {

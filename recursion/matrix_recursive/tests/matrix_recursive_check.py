@@ -4,8 +4,11 @@ show the same values in the same order with their own layouts (only the
 loop copy waits, 500 ms per element); the largest, the smallest, the sum
 and the average (single precision) are those of the shown matrix; the
 second cycle draws the same matrix and starts its statistics afresh."""
+import os
 import re
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
 
 from screen_check import answer, ends, f32, fail, rule, run, same_screen, values, within
 

@@ -3,9 +3,12 @@ refused, 25 is taken; then a cycle of one number. Every number lies in 1
 to 500, the sum and the count printed are those of the odd numbers shown,
 and each cycle, seeded alike, starts with the same number; the one-number
 cycle draws an even number, so its sum and count are 0."""
+import os
 import sys
 
-from screen_check import answer, ends, fail, rule, run, same_screen, values, within
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
+
+from screen_check import answer, drawn_values, ends, fail, rule
 
 TITLE = "\n\tPrograma que suma los números impares de una serie" + rule(50)
 ROW = r"\n\t  \d+\t\t(\d+)\[wait 500\]"
@@ -32,10 +35,7 @@ def expected(drawn):
 
 
 def main(program):
-    screen = run(program, expected([1] * 26))
-    drawn = values(ROW, screen, 26)
-    within(drawn, 1, 500)
-    same_screen(expected(drawn), screen)
+    drawn = drawn_values(program, expected, ROW, 26, 1, 500)
     if drawn[25] != drawn[0]:
         fail("cycles seeded alike drew different numbers")
     if drawn[25] % 2 == 1:

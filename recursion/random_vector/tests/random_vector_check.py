@@ -4,7 +4,10 @@ and the vector's own first value. Every element lies in 1 to 100, exactly
 the elements strictly greater than the reference are listed, in vector
 order, and counted; reference 100 lists none; every cycle draws the same
 vector, so the reference cannot influence it."""
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
 
 from screen_check import answer, ends, fail, rule, run, same_screen, values, within
 

@@ -2,7 +2,10 @@
 words: the program neither crashes nor runs out of stack, the long word is
 reversed exactly with as many characters as it has, and the next word's
 reversal starts from an empty accumulator."""
+import os
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
 
 from screen_check import answer, ends, rule, run, same_screen
 
