@@ -103,7 +103,7 @@ function(add_program name)
     add_test(NAME ${name}.${check_name}
              COMMAND ${Python3_EXECUTABLE} ${check} $<TARGET_FILE:${name}_marks>)
     set_tests_properties(${name}.${check_name} PROPERTIES TIMEOUT 60
-      ENVIRONMENT "${test_environment};PYTHONPATH=${PROJECT_SOURCE_DIR}/tests")
+      ENVIRONMENT "${test_environment}")
   endforeach()
 
   if(ROBUSTNESS_RUNS GREATER 0)

@@ -6,6 +6,8 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "tests"))
+
 from transcript import from_cp1252, launched, to_cp1252
 
 RECORDS = ["%d Ana Rios 30 F 800 36" % (1000 + k) for k in range(10)]
