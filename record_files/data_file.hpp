@@ -92,8 +92,9 @@ private:
     std::intptr_t handle_ = -1;
     bool failed_ = false;
     Stamp stamp_;
-    std::vector<char> whole_; // a file read ahead whole, where it is
-    std::size_t wholeAt_ = 0;
+    // A file read ahead whole, where the platform does (Windows).
+    std::vector<char> whole_;
+    [[maybe_unused]] std::size_t wholeAt_ = 0;
 };
 
 // The buffered writing of a replacement's scratch file.
