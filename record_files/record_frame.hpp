@@ -531,15 +531,12 @@ struct Operations {
     void (*add)();
 };
 
-// The processing cycle of a menu manager; returns the exit status.
+// The processing cycle of a menu manager; returns the exit status. Option 6
+// ends it at once, without the go-again question and the pause.
 template <class Key>
 int runManager(const RecordFile<Key>& file, const Operations& operations)
 {
-    selectLocale();
-    std::string seguir = "S";
-    while (keepGoing(seguir)) {
-        clearScreen();
-        setColours();
+    const bool asked = repeatCycle(file_listing::repeatQuestion, 0, 200, [&] {
         int opc = 0;
         std::cout << file.menu;
         readNumber(opc);
@@ -552,13 +549,15 @@ int runManager(const RecordFile<Key>& file, const Operations& operations)
         case 6:
             std::cout << farewell;
             waitMs(200);
-            return 0;
+            return false;
         default: std::cout << invalidOption; break;
         }
-        askRepeat(file_listing::repeatQuestion, 0, 200, seguir);
+        return true;
+    });
+    if (asked) {
+        std::cout << "\n\t";
+        pauseForKey();
     }
-    std::cout << "\n\t";
-    pauseForKey();
     return 0;
 }
 
