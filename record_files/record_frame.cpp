@@ -25,7 +25,7 @@ std::string shortName(const char* fileName)
 
 RecordSource::RecordSource(const char* fileName)
 {
-    // The managers try a second time when the first open fails.
+    // On purpose, not a slip: the managers open their file once more when the first open fails.
     if (!file_.open(fileName)) {
         file_.open(fileName);
     }
