@@ -266,7 +266,12 @@ bool append(const DirectoryLock& lock, const char* fileName, std::string_view li
     ignoreFileSizeLimit();
     const SignalsHeld held;
     // Not blocking: a pipe in the file's place is refused, not waited on.
-    const int fd = ::open(fileName, O_RDWR | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    constexpr int flags = O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC;
+    int fd = ::open(fileName, flags);
+    const bool made = fd < 0 && errno == ENOENT;
+    if (made) {
+        fd = ::open(fileName, flags | O_CREAT | O_EXCL, 0666);
+    }
     if (fd < 0) {
         return false;
     }
@@ -279,7 +284,12 @@ bool append(const DirectoryLock& lock, const char* fileName, std::string_view li
             fsync(fd);
         }
     }
-    return ::close(fd) == 0 && done;
+    done = ::close(fd) == 0 && done;
+    if (!done && made) {
+        // A file that was not there is not left behind.
+        ::unlink(fileName);
+    }
+    return done;
 }
 
 std::intptr_t platform::openScratch(const char* fileName)

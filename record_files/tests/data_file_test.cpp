@@ -377,6 +377,14 @@ TEST_F(DataFile, AnAppendWithoutRoomLeavesTheFileAsItWas)
     });
     EXPECT_EQ(status, 0) << "an append without room did not fail cleanly";
     EXPECT_EQ(contents("datos.txt"), old);
+    // A file that was missing stays missing.
+    const int missing = inChild([] {
+        const rlimit limit{0, 0};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(appendLine("nuevo.txt", "2000 Luisa Gomez 20 Sistemas 3 4 Sobresaliente\n") ? 1 : 0);
+    });
+    EXPECT_EQ(missing, 0) << "an append without room did not fail cleanly";
+    EXPECT_FALSE(std::filesystem::exists("nuevo.txt")) << "a failed append left a file that was not there";
 }
 
 TEST_F(DataFile, EverySignalThatEndsTheProgramRemovesTheScratch)
