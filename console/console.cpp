@@ -15,23 +15,13 @@
 #include <new>
 #include <streambuf>
 
-#ifdef _WIN32
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace {
 
 // Writes all of `data` to the file descriptor, retrying short writes.
 void writeAll(int fd, const char* data, std::size_t size)
 {
     while (size > 0) {
-#ifdef _WIN32
-        const int done = _write(fd, data, static_cast<unsigned>(size));
-#else
-        const auto done = ::write(fd, data, size);
-#endif
+        const long done = terminal::writeSome(fd, data, size);
         if (done <= 0) {
             return;
         }

@@ -31,6 +31,9 @@ void pause();
 // Where typed text converts from UTF-8 at a terminal, the terminal erases
 // whole characters (iutf8) from the first read to the end of the program.
 long readTyped(char* buffer, std::size_t size);
+// Writes part of `data` to descriptor `fd` (1 or 2): how much, 0 or less on
+// an error.
+long writeSome(int fd, const char* data, std::size_t size);
 void sleepMs(unsigned ms);
 
 // At the end of the program: the terminal as the program found it, and a

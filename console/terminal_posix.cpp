@@ -503,6 +503,11 @@ void pause()
     writeText("\n");
 }
 
+long writeSome(int fd, const char* data, std::size_t size)
+{
+    return static_cast<long>(::write(fd, data, size));
+}
+
 long readTyped(char* buffer, std::size_t size)
 {
     if (heldCount > 0 && size > 0) {

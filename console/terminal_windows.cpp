@@ -77,6 +77,11 @@ void pause()
     std::system("pause");
 }
 
+long writeSome(int fd, const char* data, std::size_t size)
+{
+    return _write(fd, data, static_cast<unsigned>(size));
+}
+
 long readTyped(char* buffer, std::size_t size)
 {
     return _read(0, buffer, static_cast<unsigned>(size));
