@@ -240,9 +240,14 @@ bool replaceable(const char* fileName)
     if (!lockable() || ::access(".", W_OK | X_OK) != 0) {
         return false;
     }
-    if (::lstat(fileName, &status) != 0) {
-        return errno == ENOENT;
-    }
+    // A file that another program's rename is replacing this moment has no
+    // name left (0 links): its successor is looked at.
+    int looks = 0;
+    do {
+        if (::lstat(fileName, &status) != 0) {
+            return errno == ENOENT;
+        }
+    } while (status.st_nlink == 0 && ++looks < 1000);
     return S_ISREG(status.st_mode) && status.st_nlink == 1 && ::access(fileName, W_OK) == 0;
 }
 

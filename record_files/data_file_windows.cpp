@@ -348,7 +348,12 @@ bool replaceable(const char* fileName)
         return false;
     }
     const std::wstring name = wide(fileName);
-    const Found data = found(name.c_str());
+    // A file that another program's rename is replacing this moment has no
+    // name left (0 links): its successor is looked at.
+    Found data = found(name.c_str());
+    for (int looks = 1; data.exists && data.links == 0 && looks < 1000; ++looks) {
+        data = found(name.c_str());
+    }
     return !data.exists || (data.regular && !data.readOnly && data.links == 1 && writable(name.c_str()));
 }
 

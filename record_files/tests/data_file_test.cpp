@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -332,6 +333,26 @@ TEST_F(DataFile, OnlyAWritableRegularFileWithOneNameIsReplaceable)
     EXPECT_EQ(asOrdinaryUser(
                   [] { _exit(!data_file::replaceable("leer.txt") && !data_file::appendable("leer.txt") ? 0 : 1); }),
               0);
+}
+
+TEST_F(DataFile, AFileThatAnotherProgramReplacesIsStillReplaceable)
+{
+    // Another manager renames its rewrite over the file again and again.
+    write("datos.txt", "old\n");
+    const pid_t other = fork();
+    if (other == 0) {
+        while (true) {
+            write("otro.txt", "new\n");
+            std::rename("otro.txt", "datos.txt");
+        }
+    }
+    int refused = 0;
+    for (int i = 0; i < 20000; ++i) {
+        refused += data_file::replaceable("datos.txt") ? 0 : 1;
+    }
+    kill(other, SIGKILL);
+    waitpid(other, nullptr, 0);
+    EXPECT_EQ(refused, 0) << "a file refused while another program replaced it";
 }
 
 TEST_F(DataFile, AnAppendEndsTheLastLineAndMakesAMissingFile)
