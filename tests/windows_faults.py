@@ -22,16 +22,11 @@ import sys
 import tempfile
 
 from managers import MANAGERS, typed
+from record_faults import environment, write_bytes as write, read_bytes as read
 
 WINE = os.environ.get("TRANSCRIPT_LAUNCHER", "/usr/lib/wine/wine64")
 STUDENT = next(m for m in MANAGERS if m.name == "student_file")
 DEALER = next(m for m in MANAGERS if m.name == "dealer_file")
-
-
-def environment():
-    env = {"LANG": "C", "PATH": os.environ.get("PATH", "")}
-    env.update({k: v for k, v in os.environ.items() if k.startswith("WINE")})
-    return env
 
 
 def windows_path(path):
@@ -48,16 +43,6 @@ def command(program, windows_dir=None):
 def run(program, work, data, windows_dir=None, preexec=None):
     return subprocess.run(command(program, windows_dir), cwd=work, input=data, stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE, env=environment(), timeout=120, preexec_fn=preexec)
-
-
-def read(path):
-    with open(path, "rb") as f:
-        return f.read()
-
-
-def write(path, data):
-    with open(path, "wb") as f:
-        f.write(data)
 
 
 def drive(letter, target):
