@@ -115,10 +115,7 @@ bool lockable()
 bool writeAll(int fd, std::string_view text)
 {
     while (!text.empty()) {
-        const ssize_t wrote = ::write(fd, text.data(), text.size());
-        if (wrote < 0 && errno == EINTR) {
-            continue;
-        }
+        const long long wrote = platform::writeSome(fd, text.data(), text.size());
         if (wrote <= 0) {
             return false;
         }
@@ -135,12 +132,8 @@ bool appendAt(int fd, off_t size, std::string_view line)
     if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1) {
         return false;
     }
-    if (last == '\n') {
-        return writeAll(fd, line);
-    }
-    std::string text;
-    text.reserve(line.size() + 1);
-    text += '\n';
+    // The missing line end and the line in one write.
+    std::string text = last == '\n' ? "" : "\n";
     text += line;
     return writeAll(fd, text);
 }

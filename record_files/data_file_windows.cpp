@@ -239,11 +239,10 @@ bool appendAt(HANDLE handle, LARGE_INTEGER size, std::string_view line)
                               ReadFile(handle, &last, 1, &got, nullptr) == 0 || got != 1)) {
         return false;
     }
+    std::string text = last == '\n' ? "" : "\n";
+    text += line;
     bool afterCr = false;
-    std::string text = last == '\n' ? std::string() : onDisk("\n", afterCr);
-    afterCr = false;
-    text += onDisk(line, afterCr);
-    return SetFilePointerEx(handle, size, nullptr, FILE_BEGIN) != 0 && writeAll(handle, text);
+    return SetFilePointerEx(handle, size, nullptr, FILE_BEGIN) != 0 && writeAll(handle, onDisk(text, afterCr));
 }
 
 } // namespace

@@ -353,8 +353,11 @@ bool answerRecords(const RecordFile<Key>& file, const Key& cod, std::vector<bool
 // `text` for each answer whose record does not stay.
 inline void showRemoved(const std::vector<Answer>& answers, const char* text)
 {
+    if (text == nullptr) {
+        return;
+    }
     for (const Answer& answer : answers) {
-        if (text != nullptr && !answer.stays) {
+        if (!answer.stays) {
             std::cout << text;
         }
     }
