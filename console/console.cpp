@@ -401,3 +401,13 @@ void atSignalEnd(void (*cleanup)())
 {
     terminal::atSignal(cleanup);
 }
+
+EndingSignalsHeld::EndingSignalsHeld()
+{
+    terminal::holdEndingSignals();
+}
+
+EndingSignalsHeld::~EndingSignalsHeld()
+{
+    terminal::releaseEndingSignals();
+}

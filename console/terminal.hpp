@@ -42,7 +42,15 @@ void sleepMs(unsigned ms);
 // happen (an orphaned process group) the program goes on as before it.
 void finish();
 
-// Runs `cleanup` (async-signal-safe) first when a signal ends the program.
+// Runs `cleanup` (async-signal-safe) first when a signal ends the program:
+// any signal whose default action ends it, where the program has not set it
+// otherwise (SIGINT, SIGTERM, SIGHUP and SIGQUIT unless ignored).
 void atSignal(void (*cleanup)());
+
+// Between the two, the signals that would end the program wait (POSIX; on
+// Windows the Ctrl-C handler runs beside the program, which the cleanups
+// wait for instead). The holds nest.
+void holdEndingSignals();
+void releaseEndingSignals();
 
 } // namespace terminal

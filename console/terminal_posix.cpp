@@ -56,6 +56,10 @@ volatile std::sig_atomic_t ownSlot = -1;
 char heldInput[256];
 std::size_t heldCount = 0;
 
+// The signal mask before holdEndingSignals, and how deep the holds are.
+sigset_t maskBeforeHold;
+int heldDepth = 0;
+
 // How long the rest of a key's bytes may take after its first.
 constexpr int keyGapMs = 100;
 
@@ -179,8 +183,9 @@ void unblock(int sig)
     sigprocmask(SIG_UNBLOCK, &signals, nullptr);
 }
 
-// SIGINT, SIGTERM, SIGHUP, SIGQUIT: the program's cleanups, the terminal as
-// found, then the signal's own end.
+// SIGINT, SIGTERM, SIGHUP, SIGQUIT (and, once a program has cleanups, every
+// other signal that ends it): the program's cleanups, the terminal as found,
+// then the signal's own end.
 void endOnSignal(int sig)
 {
     runSignalCleanups();
@@ -188,6 +193,43 @@ void endOnSignal(int sig)
     setHandler(sig, SIG_DFL);
     unblock(sig);
     std::raise(sig);
+}
+
+// Every signal whose default action ends the program, but SIGKILL and
+// SIGSTOP (which cannot be caught) and SIGXFSZ (a write over the file-size
+// limit fails instead, where a program ignores it).
+sigset_t endingSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int sig :
+         {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV,  SIGUSR2,
+          SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,  SIGPWR, SIGSYS,  SIGSTKFLT}) {
+        sigaddset(&set, sig);
+    }
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
+        sigaddset(&set, sig);
+    }
+    return set;
+}
+
+// The ending signals other than the four, where they are at their default
+// (a sanitizer's or a launcher's own handlers stay): the cleanups too.
+void takeOtherEndingSignals()
+{
+    static bool taken = false;
+    if (taken) {
+        return;
+    }
+    taken = true;
+    const sigset_t set = endingSignals();
+    for (int sig = 1; sig < NSIG; ++sig) {
+        struct sigaction now;
+        if (sig != SIGINT && sig != SIGTERM && sig != SIGHUP && sig != SIGQUIT && sigismember(&set, sig) == 1 &&
+            sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) {
+            setHandler(sig, endOnSignal);
+        }
+    }
 }
 
 // Whether a SIGCONT waits for its handler (held while a stop's runs).
@@ -539,6 +581,22 @@ void atSignal(void (*cleanup)())
 {
     addSignalCleanup(cleanup);
     installHandlers();
+    takeOtherEndingSignals();
+}
+
+void holdEndingSignals()
+{
+    if (heldDepth++ == 0) {
+        const sigset_t set = endingSignals();
+        sigprocmask(SIG_BLOCK, &set, &maskBeforeHold);
+    }
+}
+
+void releaseEndingSignals()
+{
+    if (--heldDepth == 0) {
+        sigprocmask(SIG_SETMASK, &maskBeforeHold, nullptr);
+    }
 }
 
 } // namespace terminal

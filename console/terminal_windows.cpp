@@ -99,4 +99,8 @@ void atSignal(void (*cleanup)())
     (void)watched;
 }
 
+void holdEndingSignals() {}
+
+void releaseEndingSignals() {}
+
 } // namespace terminal

@@ -1,4 +1,5 @@
 #include "data_file.hpp"
+#include "console.hpp"
 #include "data_file_platform.hpp"
 
 #include <algorithm>
@@ -13,6 +14,12 @@ constexpr std::size_t scratchBlock = 1 << 16;
 } // namespace
 
 volatile std::sig_atomic_t platform::scratchOpen = 0;
+
+void platform::watchScratch()
+{
+    static const bool registered = (atSignalEnd(removeScratchOnSignal), true);
+    (void)registered;
+}
 
 ScratchBuffer::ScratchBuffer() : buffer_(scratchBlock)
 {

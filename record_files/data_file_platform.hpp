@@ -21,9 +21,12 @@ std::intptr_t openScratch(const char* fileName);
 long long writeSome(std::intptr_t handle, const char* data, std::size_t size);
 // Puts the scratch file on disk and closes it; false when either failed.
 bool closeScratch(std::intptr_t handle);
-// Once per program: a signal that ends it removes the scratch file while
-// scratchOpen is set.
+// Once per program: a signal that ends it runs removeScratchOnSignal (the
+// shared half defines it).
 void watchScratch();
+// What a signal that ends the program does first: the scratch file goes
+// while scratchOpen is set (async-signal-safe).
+void removeScratchOnSignal();
 void removeScratch();
 // Renames the finished scratch file over the data file, in one step.
 bool replaceData(const char* fileName);

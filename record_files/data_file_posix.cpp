@@ -22,64 +22,12 @@ using platform::scratchOpen;
 
 namespace {
 
-// Every signal whose default action ends the program, but SIGKILL and
-// SIGSTOP (which cannot be caught) and SIGXFSZ (ignored: a write over the
-// file-size limit then fails instead).
-sigset_t endingSignals()
-{
-    sigset_t set;
-    sigemptyset(&set);
-    for (const int sig :
-         {SIGHUP,  SIGINT,  SIGQUIT, SIGILL,  SIGTRAP,   SIGABRT, SIGBUS, SIGFPE, SIGUSR1, SIGSEGV,  SIGUSR2,
-          SIGPIPE, SIGALRM, SIGTERM, SIGXCPU, SIGVTALRM, SIGPROF, SIGIO,  SIGPWR, SIGSYS,  SIGSTKFLT}) {
-        sigaddset(&set, sig);
-    }
-    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
-        sigaddset(&set, sig);
-    }
-    return set;
-}
-
-// A signal that ends the program removes its scratch file; the lock is
-// still held, so the file is this program's.
-void removeScratchOnSignal()
-{
-    if (scratchOpen != 0) {
-        ::unlink(scratchName);
-    }
-}
-
-// The same for the signals the console leaves at their default, which then
-// end the program as they would have.
-void endOnSignal(int sig)
-{
-    removeScratchOnSignal();
-    ::signal(sig, SIG_DFL);
-    ::raise(sig);
-}
-
 // A write over the file-size limit fails; it does not end the program.
 void ignoreFileSizeLimit()
 {
     static const bool ignored = (::signal(SIGXFSZ, SIG_IGN), true);
     (void)ignored;
 }
-
-// The ending signals wait while an object lives.
-class SignalsHeld {
-public:
-    SignalsHeld()
-    {
-        const sigset_t set = endingSignals();
-        sigprocmask(SIG_BLOCK, &set, &before_);
-    }
-    ~SignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
-    SignalsHeld(const SignalsHeld&) = delete;
-    SignalsHeld& operator=(const SignalsHeld&) = delete;
-
-private:
-    sigset_t before_;
-};
 
 long long nanoseconds(const struct timespec& time)
 {
@@ -139,6 +87,15 @@ bool appendAt(int fd, off_t size, std::string_view line)
 }
 
 } // namespace
+
+// A signal that ends the program removes its scratch file; the lock is
+// still held, so the file is this program's.
+void platform::removeScratchOnSignal()
+{
+    if (scratchOpen != 0) {
+        ::unlink(scratchName);
+    }
+}
 
 DirectoryLock::DirectoryLock()
 {
@@ -262,7 +219,7 @@ bool append(const DirectoryLock& lock, const char* fileName, std::string_view li
         return false;
     }
     ignoreFileSizeLimit();
-    const SignalsHeld held;
+    const EndingSignalsHeld held;
     // Not blocking: a pipe in the file's place is refused, not waited on.
     constexpr int flags = O_RDWR | O_APPEND | O_NONBLOCK | O_CLOEXEC;
     int fd = ::open(fileName, flags);
@@ -327,25 +284,6 @@ bool platform::closeScratch(std::intptr_t handle)
     // On disk before it is closed.
     const bool synced = fsync(fdOf(handle)) == 0;
     return ::close(fdOf(handle)) == 0 && synced;
-}
-
-void platform::watchScratch()
-{
-    static const bool registered = [] {
-        atSignalEnd(removeScratchOnSignal);
-        const sigset_t set = endingSignals();
-        for (int sig = 1; sig < NSIG; ++sig) {
-            struct sigaction now;
-            if (sigismember(&set, sig) == 1 && sigaction(sig, nullptr, &now) == 0 && now.sa_handler == SIG_DFL) {
-                struct sigaction action = {};
-                action.sa_handler = endOnSignal;
-                sigemptyset(&action.sa_mask);
-                sigaction(sig, &action, nullptr);
-            }
-        }
-        return true;
-    }();
-    (void)registered;
 }
 
 void platform::removeScratch()

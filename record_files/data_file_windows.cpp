@@ -3,7 +3,6 @@
 // the append one WriteFile undone by SetEndOfFile. Data files are read and
 // written as bytes; where files take the platform's line ends (the shipped
 // programs), a line end written as "\n" goes to disk as "\r\n".
-#include "console.hpp"
 #include "data_file.hpp"
 #include "data_file_platform.hpp"
 
@@ -40,17 +39,6 @@ std::wstring wide(const char* name)
     MultiByteToWideChar(CP_ACP, 0, name, -1, text.data(), size);
     text.resize(text.size() - 1);
     return text;
-}
-
-// Windows runs the handler beside the program, which may be writing the
-// scratch file or appending and cannot be stopped half-way: the write is let
-// finish (a rewrite then renames or removes its file, an append completes or
-// is undone) before the program ends.
-void removeScratchOnSignal()
-{
-    for (int i = 0; (scratchOpen != 0 || appending != 0) && i < 3000; ++i) {
-        Sleep(10);
-    }
 }
 
 // Whether files take "\r\n" line ends (the test build writes them as "\n").
@@ -247,6 +235,17 @@ bool appendAt(HANDLE handle, LARGE_INTEGER size, std::string_view line)
 
 } // namespace
 
+// Windows runs the handler beside the program, which may be writing the
+// scratch file or appending and cannot be stopped half-way: the write is let
+// finish (a rewrite then renames or removes its file, an append completes or
+// is undone) before the program ends.
+void platform::removeScratchOnSignal()
+{
+    for (int i = 0; (scratchOpen != 0 || appending != 0) && i < 3000; ++i) {
+        Sleep(10);
+    }
+}
+
 DirectoryLock::DirectoryLock()
 {
     const HANDLE mutex = openLockMutex();
@@ -425,12 +424,6 @@ bool platform::closeScratch(std::intptr_t handle)
 {
     const bool flushed = FlushFileBuffers(handleOf(handle)) != 0;
     return CloseHandle(handleOf(handle)) != 0 && flushed;
-}
-
-void platform::watchScratch()
-{
-    static const bool registered = (atSignalEnd(removeScratchOnSignal), true);
-    (void)registered;
 }
 
 void platform::removeScratch()
