@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iostream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -312,9 +313,10 @@ void addRecord(const RecordFile<Key>& file)
     }
 }
 
-// One record with the key of a delete or a modify: its line as the dialogue
-// read it and, when it stays, its line after the change.
+// One record with the key of a delete or a modify: its text as read, its
+// line as the dialogue read it and, when it stays, its line after the change.
 struct Answer {
+    std::string read;
     std::string before;
     bool stays = false;
     std::string after;
@@ -339,6 +341,7 @@ bool answerRecords(const RecordFile<Key>& file, const Key& cod, std::vector<bool
         [&] {
             if (file.currentKey() == cod) {
                 Answer answer;
+                answer.read = source.recordText();
                 answer.before = recordLineOf(file);
                 answer.stays = change();
                 if (answer.stays) {
@@ -350,15 +353,17 @@ bool answerRecords(const RecordFile<Key>& file, const Key& cod, std::vector<bool
         });
 }
 
-// `text` for each answer whose record does not stay.
-inline void showRemoved(const std::vector<Answer>& answers, const char* text)
+// Delete, once the rewrite has ended: each removed record's block, followed
+// by its success line when the file was replaced.
+template <class Key>
+void showRemoved(const RecordFile<Key>& file, const std::vector<Answer>& answers, bool replaced)
 {
-    if (text == nullptr) {
-        return;
-    }
     for (const Answer& answer : answers) {
-        if (!answer.stays) {
-            std::cout << text;
+        std::istringstream in(answer.read);
+        file.readRecord(in);
+        file.showBlock(Operation::Delete);
+        if (replaced) {
+            std::cout << deletedText;
         }
     }
 }
@@ -429,10 +434,9 @@ inline constexpr int copyTries = 3;
 // Delete and modify: the whole file is read and checked first; the key is
 // asked and every record with it answered on what was read; then, for the
 // length of the rewrite only, the lock is taken and the file replaced.
-// Once it is, `removedText` (when given) is shown for each record removed.
-template <class Key, class Change>
-void rewriteRecords(const RecordFile<Key>& file, Operation operation, const char* titles, Change change,
-                    const char* removedText)
+// `ended` is told whether the file was replaced, before any error text.
+template <class Key, class Change, class Ended>
+void rewriteRecords(const RecordFile<Key>& file, Operation operation, const char* titles, Change change, Ended ended)
 {
     opening(titles);
     std::vector<bool> copies;
@@ -456,8 +460,9 @@ void rewriteRecords(const RecordFile<Key>& file, Operation operation, const char
     for (int tries = 1; replaced == Replaced::Overtaken && tries < copyTries; ++tries) {
         replaced = replaceRecords(file, cod, copies, asked, answers);
     }
+    ended(answers, replaced == Replaced::Done);
     switch (replaced) {
-    case Replaced::Done: showRemoved(answers, removedText); break;
+    case Replaced::Done: break;
     case Replaced::Broken: reportBrokenFile(file.fileName); break;
     case Replaced::Changed:
     case Replaced::Overtaken: reportChangedFile(file.fileName); break;
@@ -469,12 +474,8 @@ template <class Key>
 void deleteRecord(const RecordFile<Key>& file)
 {
     rewriteRecords(
-        file, Operation::Delete, file.deleteOpening,
-        [&file] {
-            file.showBlock(Operation::Delete);
-            return false;
-        },
-        deletedText);
+        file, Operation::Delete, file.deleteOpening, [] { return false; },
+        [&file](const std::vector<Answer>& answers, bool replaced) { showRemoved(file, answers, replaced); });
 }
 
 template <class Key>
@@ -487,7 +488,7 @@ void modifyRecord(const RecordFile<Key>& file)
             file.askChanges();
             return true;
         },
-        nullptr);
+        [](const std::vector<Answer>&, bool) {});
 }
 
 // The key prompts of the four keyed operations.

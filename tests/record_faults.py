@@ -199,6 +199,8 @@ def no_room(manager, program):
             with open(path, "rb") as f:
                 assert f.read() == before, f"{manager.name}: the data file changed without room to rewrite it"
             assert b"Error. No se pudo escribir el archivo" in result.stdout, result.stdout[-500:]
+            assert b"DATOS DEL" in result.stdout, f"{manager.name}: no block of the record with the key"
+            assert DELETED not in result.stdout, f"{manager.name}: a success line for a file not replaced"
             assert not os.path.exists(os.path.join(work, "tempo.txt")), "tempo.txt left behind"
 
 
@@ -206,6 +208,7 @@ BROKEN = "no se puede leer; no se modific".encode("cp1252")
 NOT_WRITTEN = b"Error. No se pudo escribir el archivo"
 CHANGED = b"fue cambiado por otro programa"
 NOT_FOUND = b"no se encuentra en el archivo"
+DELETED = "El registro se eliminó correctamente".encode("cp1252")
 
 # The programs that only read their file: what is typed, and a text of theirs
 # that shows the run went on to its end.
