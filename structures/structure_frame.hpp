@@ -33,25 +33,28 @@ void fixedDecimals(int decimals);
 void endRow();
 
 // The running largest and smallest value of a column and the identifying
-// field of the record that last set each. Strict tests: the first record
-// that reaches an extreme keeps it.
+// field of the record that holds each. The first record tested sets both;
+// after it the tests are strict, so the first record that reaches an
+// extreme keeps it, whatever the values.
 template <class V, class Id>
 struct Extremes {
-    V mayor;
-    V menor;
+    V mayor{};
+    V menor{};
     Id idMayor{};
     Id idMenor{};
+    bool empty = true; // no record tested yet
 
     void test(V value, const Id& id)
     {
-        if (value > mayor) {
+        if (empty || value > mayor) {
             mayor = value;
             idMayor = id;
         }
-        if (value < menor) {
+        if (empty || value < menor) {
             menor = value;
             idMenor = id;
         }
+        empty = false;
     }
 };
 

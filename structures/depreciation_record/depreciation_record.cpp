@@ -25,7 +25,7 @@ void readArticles(Deprecia dep[])
 
 void printDepreciationReport(const Deprecia dep[])
 {
-    Extremes<int, std::string> costo{0, 1000000000};
+    Extremes<int, std::string> costo;
     std::cout << "\n\n\t\tDatos y resultados de la depreciación de artículos"
               << "\n\t\t--------------------------------------------------\n";
     std::cout << "\n\tCódigo\t\t"

@@ -49,7 +49,7 @@ void readInvestments(Invierte inv[])
 
 void printInvestmentReport(const Invierte inv[])
 {
-    Extremes<int, int> inversion{0, 1000000, 0, 0};
+    Extremes<int, int> inversion;
     std::cout << "\n\n\t\t\t\tDatos y resultados de inversión en millones de las empresas"
               << "\n\t\t\t\t-------------------------------------------------------------" << std::endl
               << std::endl;

@@ -30,7 +30,7 @@ void readLiquidityData(Liquidez liq[])
 
 void printLiquidityReport(const Liquidez liq[])
 {
-    Extremes<float, int> acida{0.0f, 29.0f, 0, 0};
+    Extremes<float, int> acida;
     std::cout << "\n\t\t\t\tIndicadores de liquidez de las empresas de análisis"
               << "\n\t\t\t\t            valores en millones de pesos           "
               << "\n\t\t\t\t---------------------------------------------------" << std::endl

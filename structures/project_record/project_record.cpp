@@ -37,7 +37,7 @@ void readProjects(Proyecto pro[])
 
 void printProfitabilityReport(const Proyecto pro[])
 {
-    Extremes<float, std::string> rentable{0.0f, 10.0f};
+    Extremes<float, std::string> rentable;
     std::cout << "\n\n\t\tDatos y resultados de proyectos en millones"
               << "\n\t\t-------------------------------------------\n";
     std::cout << "\n\tCódigo\t\t"

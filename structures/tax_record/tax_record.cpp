@@ -70,7 +70,7 @@ void readFiscalData(Fiscal fis[])
 
 void printFiscalReport(const Fiscal fis[])
 {
-    Extremes<float, std::string> ingreso{0.0f, 100.0f};
+    Extremes<float, std::string> ingreso;
     float suma = 0.0f;
     std::cout << "\n\n\t\t\t\tDatos y resultados de la estructura fiscal como %PIB"
               << "\n\t\t\t\t----------------------------------------------------\n";

@@ -54,7 +54,7 @@ void readWorksProjects(Obra obr[])
 
 void printDurationReport(const Obra obr[])
 {
-    Extremes<float, std::string> duracion{0.0f, 120.0f};
+    Extremes<float, std::string> duracion;
     std::cout << "\n\t\t\t\tDuración en meses de las fases de proyectos de obra"
               << "\n\t\t\t\t---------------------------------------------------" << std::endl
               << std::endl;
