@@ -423,7 +423,7 @@ Replaced replaceRecords(const RecordFile<Key>& file, const Key& cod, std::vector
     }
     switch (rewrite.commit(source.stamp())) {
     case data_file::Outcome::Done: return Replaced::Done;
-    case data_file::Outcome::Changed: return Replaced::Overtaken;
+    case data_file::Outcome::Overtaken: return Replaced::Overtaken;
     default: return Replaced::Failed;
     }
 }

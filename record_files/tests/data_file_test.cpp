@@ -275,7 +275,7 @@ TEST_F(DataFile, AChangeByAnotherProgramBeforeTheRenameIsKept)
     out << "new\n";
     // A shell's >> takes no lock.
     ASSERT_EQ(std::system("printf '2 b\\n' >> datos.txt"), 0);
-    EXPECT_EQ(replacement.commit(made), data_file::Outcome::Changed);
+    EXPECT_EQ(replacement.commit(made), data_file::Outcome::Overtaken);
     EXPECT_EQ(contents("datos.txt"), "1 a\n2 b\n");
     EXPECT_FALSE(fs::exists("tempo.txt"));
 }
