@@ -113,7 +113,7 @@ Outcome Replacement::commit(const Stamp& made)
     Outcome outcome = Outcome::Failed;
     if (scratch_.close()) {
         // Another program (not under the lock) may have written meanwhile.
-        outcome = stampOf(fileName_) != made         ? Outcome::Changed
+        outcome = stampOf(fileName_) != made         ? Outcome::Overtaken
                   : platform::replaceData(fileName_) ? Outcome::Done
                                                      : Outcome::Failed;
     }

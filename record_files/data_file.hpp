@@ -27,6 +27,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <streambuf>
 #include <string_view>
 #include <vector>
@@ -73,7 +74,7 @@ Stamp stampOf(const char* fileName);
 // failed() tells so: such a file is never taken as shorter than it is.
 class Reader {
 public:
-    Reader() = default;
+    Reader();
     ~Reader();
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
@@ -89,12 +90,13 @@ public:
     const Stamp& stamp() const { return stamp_; }
 
 private:
+    // What the platform's reader keeps beside the handle, if anything.
+    struct PlatformState;
+
     std::intptr_t handle_ = -1;
     bool failed_ = false;
     Stamp stamp_;
-    // A file read ahead whole, where the platform does (Windows).
-    std::vector<char> whole_;
-    [[maybe_unused]] std::size_t wholeAt_ = 0;
+    std::unique_ptr<PlatformState> platform_;
 };
 
 // The buffered writing of a replacement's scratch file.
@@ -123,7 +125,7 @@ private:
 };
 
 // How a replacement or an append ended.
-enum class Outcome { Done, Changed, Failed };
+enum class Outcome { Done, Overtaken, Failed };
 
 // The replacement of the data file `fileName` by a new text, made under
 // `lock`, which the caller holds for the object's life. The text is written
@@ -144,7 +146,7 @@ public:
     std::streambuf* out() { return &scratch_; }
     // Writes out the scratch file, puts it on disk and, when the data file
     // still has the stamp `made` (the file the new text was made from),
-    // renames it over the data file. Changed when the stamp differs, Failed
+    // renames it over the data file. Overtaken when the stamp differs, Failed
     // when a step failed; then the data file is as it was and "tempo.txt" is
     // gone.
     Outcome commit(const Stamp& made);

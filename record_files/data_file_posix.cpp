@@ -129,6 +129,11 @@ Stamp stampOf(const char* fileName)
     return stampOfStatus(status);
 }
 
+// The file is read in place: nothing beside the handle.
+struct Reader::PlatformState {};
+
+Reader::Reader() = default;
+
 Reader::~Reader()
 {
     close();

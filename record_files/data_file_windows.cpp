@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <io.h>
@@ -283,6 +285,14 @@ Stamp stampOf(const char* fileName)
     return stamp;
 }
 
+// The file read ahead whole at its opening, and how much of it was read.
+struct Reader::PlatformState {
+    std::vector<char> whole;
+    std::size_t at = 0;
+};
+
+Reader::Reader() = default;
+
 Reader::~Reader()
 {
     close();
@@ -295,8 +305,8 @@ bool Reader::open(const char* fileName)
 {
     const DirectoryLock lock;
     failed_ = false;
-    whole_.clear();
-    wholeAt_ = 0;
+    platform_ = std::make_unique<PlatformState>();
+    std::vector<char>& whole = platform_->whole;
     const int fd = ::_open(fileName, _O_RDONLY | _O_BINARY);
     if (fd < 0) {
         failed_ = errno != ENOENT;
@@ -310,8 +320,8 @@ bool Reader::open(const char* fileName)
     }
     std::size_t size = 0;
     while (handle_ != -1) {
-        whole_.resize(size + readBlock);
-        const int got = ::_read(fd, whole_.data() + size, readBlock);
+        whole.resize(size + readBlock);
+        const int got = ::_read(fd, whole.data() + size, readBlock);
         if (got <= 0) {
             failed_ = got < 0;
             close();
@@ -319,15 +329,20 @@ bool Reader::open(const char* fileName)
             size += static_cast<std::size_t>(got);
         }
     }
-    whole_.resize(size);
+    whole.resize(size);
     return true;
 }
 
 std::size_t Reader::read(char* into, std::size_t size)
 {
-    const std::size_t part = std::min(size, whole_.size() - wholeAt_);
-    std::copy(whole_.data() + wholeAt_, whole_.data() + wholeAt_ + part, into);
-    wholeAt_ += part;
+    if (!platform_) {
+        return 0;
+    }
+    const std::vector<char>& whole = platform_->whole;
+    std::size_t& at = platform_->at;
+    const std::size_t part = std::min(size, whole.size() - at);
+    std::copy(whole.data() + at, whole.data() + at + part, into);
+    at += part;
     return part;
 }
 

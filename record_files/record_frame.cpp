@@ -1,21 +1,10 @@
 #include "record_frame.hpp"
 
-#include <cstring>
-
 namespace record_frame {
 
 namespace {
 
-constexpr std::size_t sourceBlock = 1 << 16;
-
-// The blanks of word and number extraction in the "C" locale.
-bool isBlank(char ch)
-{
-    return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
-}
-
-} // namespace
-
+// The name of the data file without ".txt", as the texts use it.
 std::string shortName(const char* fileName)
 {
     std::string name = fileName;
@@ -23,106 +12,19 @@ std::string shortName(const char* fileName)
     return dot == std::string::npos ? name : name.substr(0, dot);
 }
 
-RecordSource::RecordSource(const char* fileName)
+void reportChangedFile(const char* fileName)
 {
-    // On purpose, not a slip: the managers open their file once more when the first open fails.
-    if (!file_.open(fileName)) {
-        file_.open(fileName);
-    }
-    setg(buffer_.data(), buffer_.data(), buffer_.data());
+    std::cout << "\n\tError. El archivo " << shortName(fileName)
+              << " fue cambiado por otro programa durante la operación; no se modificó";
 }
 
-RecordSource::~RecordSource()
-{
-    close();
-}
+} // namespace
 
-bool RecordSource::refill()
+void opening(const char* titles)
 {
-    const std::size_t kept = static_cast<std::size_t>(egptr() - eback()) - start_;
-    const std::size_t read = static_cast<std::size_t>(gptr() - eback()) - start_;
-    if (kept > 0) {
-        std::memmove(buffer_.data(), buffer_.data() + start_, kept);
-    }
-    start_ = 0;
-    buffer_.resize(kept + sourceBlock);
-    const std::size_t got = file_.read(buffer_.data() + kept, sourceBlock);
-    setg(buffer_.data(), buffer_.data() + read, buffer_.data() + kept + got);
-    return got > 0;
-}
-
-RecordSource::int_type RecordSource::underflow()
-{
-    if (gptr() == egptr() && !refill()) {
-        return traits_type::eof();
-    }
-    return traits_type::to_int_type(*gptr());
-}
-
-bool RecordSource::toRecord()
-{
-    while (true) {
-        start_ = static_cast<std::size_t>(gptr() - eback());
-        if (gptr() == egptr() && !refill()) {
-            return false;
-        }
-        if (!isBlank(*gptr())) {
-            return true;
-        }
-        gbump(1);
-    }
-}
-
-std::string_view RecordSource::recordText() const
-{
-    return {eback() + start_, static_cast<std::size_t>(gptr() - eback()) - start_};
-}
-
-std::string_view RecordSource::recordLine()
-{
-    std::size_t searched = 0;
-    while (true) {
-        const char* from = eback() + start_;
-        const std::size_t size = static_cast<std::size_t>(egptr() - from);
-        const void* end = std::memchr(from + searched, '\n', size - searched);
-        if (end != nullptr) {
-            return {from, static_cast<std::size_t>(static_cast<const char*>(end) - from) + 1};
-        }
-        searched = size;
-        if (!refill()) {
-            return {};
-        }
-    }
-}
-
-void RecordSource::skip(std::size_t count)
-{
-    setg(eback(), gptr() + count, egptr());
-}
-
-LineText::LineText() : buffer_(256, '\0')
-{
-    clear();
-}
-
-LineText::int_type LineText::overflow(int_type ch)
-{
-    if (traits_type::eq_int_type(ch, traits_type::eof())) {
-        return traits_type::not_eof(ch);
-    }
-    const std::size_t used = static_cast<std::size_t>(pptr() - pbase());
-    buffer_.resize(buffer_.size() * 2);
-    setp(buffer_.data(), buffer_.data() + buffer_.size());
-    pbump(static_cast<int>(used));
-    *pptr() = traits_type::to_char_type(ch);
-    pbump(1);
-    return ch;
-}
-
-bool beginsWithKey(std::string_view line, const std::string& key)
-{
-    return line.size() > key.size() && line.compare(0, key.size(), key) == 0 &&
-           (line[key.size()] == ' ' || line[key.size()] == '\n');
+    clearScreen();
+    setColours();
+    std::cout << titles;
 }
 
 void reportBrokenFile(const char* fileName)
@@ -136,16 +38,37 @@ void reportFailedRewrite(const char* fileName)
     std::cout << "\n\tError. No se pudo escribir el archivo " << shortName(fileName) << "; no se modificó";
 }
 
-void reportChangedFile(const char* fileName)
+void report(Saved saved, const char* fileName)
 {
-    std::cout << "\n\tError. El archivo " << shortName(fileName)
-              << " fue cambiado por otro programa durante la operación; no se modificó";
+    switch (saved) {
+    case Saved::Done: break;
+    case Saved::Broken: reportBrokenFile(fileName); break;
+    case Saved::Outdated:
+    case Saved::Overtaken: reportChangedFile(fileName); break;
+    case Saved::Failed: reportFailedRewrite(fileName); break;
+    }
 }
 
 void reportNotFound(const char* before, const std::string& key, const char* after)
 {
     std::cout << before << key << after;
     waitMs(300);
+}
+
+const char* keyPrompt(const KeyPrompts& prompts, Operation operation)
+{
+    switch (operation) {
+    case Operation::Search: return prompts.search;
+    case Operation::Modify: return prompts.modify;
+    case Operation::Delete: return prompts.remove;
+    default: return prompts.add;
+    }
+}
+
+std::string readWordKey(const KeyPrompts& prompts, Operation operation)
+{
+    std::cout << keyPrompt(prompts, operation);
+    return readWord();
 }
 
 } // namespace record_frame

@@ -1,21 +1,19 @@
 // The frame of the menu-driven record file managers: the menu and its
-// dispatch, the scans for a key, the listing, and the rewrite of the data
-// file through "tempo.txt". Each manager gives its record and literals in a
-// RecordFile description; the frame does the rest.
+// dispatch and the five operations. Each manager gives its record and
+// literals in a RecordFile description; the record store (record_store.hpp)
+// reads and changes the data file.
 #pragma once
 
 #include "console.hpp"
 #include "data_file.hpp"
 #include "file_listing.hpp"
+#include "record_store.hpp"
 
-#include <climits>
-#include <cstdint>
-#include <fstream>
+#include <cstddef>
+#include <functional>
 #include <iostream>
-#include <sstream>
 #include <string>
-#include <string_view>
-#include <vector>
+#include <type_traits>
 
 namespace record_frame {
 
@@ -54,90 +52,16 @@ inline constexpr const char* invalidOption = "\n\tOpción no válida";
 inline constexpr const char* farewell = "\n\tProceso terminado, hasta pronto";
 inline constexpr const char* deletedText = "\n\tEl registro se eliminó correctamente";
 
-// The name of the data file without ".txt", as the texts use it.
-std::string shortName(const char* fileName);
-
-// How a scan ended: a record read, a clean end of file (or no file), or a
-// record that does not read completely.
-enum class Scan { Record, End, Broken };
-
-using data_file::Stamp;
-
-// A data file read as a stream of records. It keeps the text of the record
-// being read, so a rewrite can compare a record with its line and copy a
-// line that needs no change as it stands. A file that does not exist reads
-// as empty; a file that cannot be opened or read (a directory in its place,
-// a read error) ends where reading failed, and failed() tells so.
-class RecordSource : public std::streambuf {
-public:
-    explicit RecordSource(const char* fileName);
-    ~RecordSource() override;
-    RecordSource(const RecordSource&) = delete;
-    RecordSource& operator=(const RecordSource&) = delete;
-
-    // Skips blanks, tabs and line ends to the start of the next record;
-    // false at the end of the file.
-    bool toRecord();
-    // The record's text from its start to the read position.
-    std::string_view recordText() const;
-    // The record's line from its start to the next line end, included,
-    // without reading it; empty when no line end follows.
-    std::string_view recordLine();
-    // Reads `count` characters that recordLine() has shown.
-    void skip(std::size_t count);
-    void close() { file_.close(); }
-    bool failed() const { return file_.failed(); }
-    const Stamp& stamp() const { return file_.stamp(); }
-
-protected:
-    int_type underflow() override;
-
-private:
-    // Keeps the record's text and reads a block after it; false at the end.
-    bool refill();
-
-    data_file::Reader file_;
-    std::vector<char> buffer_;
-    std::size_t start_ = 0; // where the record begins in buffer_
-};
-
-// A record line written into memory.
-class LineText : public std::streambuf {
-public:
-    LineText();
-    std::string_view text() const { return {pbase(), static_cast<std::size_t>(pptr() - pbase())}; }
-    void clear() { setp(buffer_.data(), buffer_.data() + buffer_.size()); }
-
-protected:
-    int_type overflow(int_type ch) override;
-
-private:
-    std::string buffer_;
-};
-
-// True when `line` begins with the field `key`.
-bool beginsWithKey(std::string_view line, const std::string& key);
-
-// Error texts of a rewrite or an append that could not be made.
+// Clears the window, sets the colours and prints an operation's titles.
+void opening(const char* titles);
+// The error texts of a change that was not made, the file left as it was.
 void reportBrokenFile(const char* fileName);
 void reportFailedRewrite(const char* fileName);
-void reportChangedFile(const char* fileName);
+void report(Saved saved, const char* fileName); // nothing when Done
 // The not-found text and its wait.
 void reportNotFound(const char* before, const std::string& key, const char* after);
 
-template <class Key>
-Scan nextRecord(const RecordFile<Key>& file, std::istream& in)
-{
-    if (!in) {
-        return Scan::End;
-    }
-    in >> std::ws;
-    if (in.eof()) {
-        return Scan::End;
-    }
-    return file.readRecord(in) ? Scan::Record : Scan::Broken;
-}
-
+// A key as the store and the texts take it.
 template <class Key>
 std::string keyText(const Key& key)
 {
@@ -148,69 +72,11 @@ std::string keyText(const Key& key)
     }
 }
 
-// The buffer's record as one record line.
+// The manager's record as the store reaches it.
 template <class Key>
-std::string recordLineOf(const RecordFile<Key>& file)
+Records recordsOf(const RecordFile<Key>& file)
 {
-    LineText line;
-    std::ostream out(&line);
-    file.writeRecord(out);
-    return std::string(line.text());
-}
-
-// Reads every record of the data file. True when all read completely; then
-// `copies` tells for each record whether its line is exactly what
-// writeRecord makes of it, key first, so a rewrite may copy it as it stands,
-// and `stamp` is the file that was read.
-template <class Key>
-bool readsCompletely(const RecordFile<Key>& file, std::vector<bool>& copies, Stamp& stamp)
-{
-    copies.clear();
-    RecordSource source(file.fileName);
-    stamp = source.stamp();
-    std::istream in(&source);
-    LineText line;
-    std::ostream out(&line);
-    while (source.toRecord()) {
-        if (!file.readRecord(in) || source.failed()) {
-            return false;
-        }
-        line.clear();
-        file.writeRecord(out);
-        const std::string_view read = source.recordText();
-        const std::string_view written = line.text();
-        copies.push_back(written.size() == read.size() + 1 && written.substr(0, read.size()) == read &&
-                         written.back() == '\n' && source.sgetc() == '\n' &&
-                         beginsWithKey(written, keyText(file.currentKey())));
-    }
-    return !source.failed();
-}
-
-// Walks every record of `source`. A record that `copies` marks as written
-// the way writeRecord writes it, and whose line does not begin with
-// `codText`, goes to `copy` as its line, unread; every other record is read
-// into the buffer and goes to `visit`, which may stop the walk by returning
-// false. False when the walk stopped, a record did not read completely or
-// the file could not be read.
-template <class Key, class Copy, class Visit>
-bool walkRecords(const RecordFile<Key>& file, RecordSource& source, const std::vector<bool>& copies,
-                 const std::string& codText, Copy copy, Visit visit)
-{
-    std::istream in(&source);
-    for (std::size_t index = 0; source.toRecord(); ++index) {
-        if (index < copies.size() && copies[index]) {
-            const std::string_view line = source.recordLine();
-            if (!line.empty() && !beginsWithKey(line, codText)) {
-                copy(line);
-                source.skip(line.size());
-                continue;
-            }
-        }
-        if (!file.readRecord(in) || source.failed() || !visit()) {
-            return false;
-        }
-    }
-    return !source.failed();
+    return {file.fileName, file.readRecord, file.writeRecord, [&file] { return keyText(file.currentKey()); }};
 }
 
 template <class Key>
@@ -219,44 +85,12 @@ void notFound(const RecordFile<Key>& file, const Key& cod)
     reportNotFound(file.notFoundBefore, keyText(cod), file.notFoundAfter);
 }
 
-inline void opening(const char* titles)
-{
-    clearScreen();
-    setColours();
-    std::cout << titles;
-}
-
 template <class Key>
 void listRecords(const RecordFile<Key>& file)
 {
     opening(file.listOpening);
-    RecordSource source(file.fileName);
-    std::istream in(&source);
-    file_listing::listRecords(
-        in, file.listHeader,
-        [&file, &source](std::istream& from) { return nextRecord(file, from) == Scan::Record && !source.failed(); },
-        [&file] {
-            file.listRow();
-            std::cerr << std::endl;
-        },
-        400, file.listClosing);
-    source.close();
+    listFile(recordsOf(file), file.listHeader, file.listRow, file.listClosing);
     std::cout << std::endl;
-}
-
-// Reads records of `source` until one has the key, which is then in the
-// buffer. False at the end, at a record that does not read completely
-// (one cut by a read error too).
-template <class Key>
-bool findKey(const RecordFile<Key>& file, RecordSource& source, const Key& cod)
-{
-    std::istream in(&source);
-    while (source.toRecord() && file.readRecord(in) && !source.failed()) {
-        if (file.currentKey() == cod) {
-            return true;
-        }
-    }
-    return false;
 }
 
 template <class Key>
@@ -264,25 +98,15 @@ void searchRecord(const RecordFile<Key>& file)
 {
     opening(file.searchOpening);
     const Key cod = file.readKey(Operation::Search);
-    RecordSource source(file.fileName);
-    if (findKey(file, source, cod)) {
+    if (findKey(recordsOf(file), keyText(cod))) {
         file.showBlock(Operation::Search);
     } else {
         notFound(file, cod);
     }
 }
 
-// True when the data file as it is now holds the key.
-template <class Key>
-bool holdsKey(const RecordFile<Key>& file, const Key& cod)
-{
-    RecordSource source(file.fileName);
-    return findKey(file, source, cod);
-}
-
-// A data file that cannot take the record is told before any question. The
-// key is looked for again under the lock when the file changed while the
-// fields were asked: a key that another program added meanwhile is refused.
+// A data file that cannot take the record is told before any question; a
+// key that another program added while the fields were asked is refused.
 template <class Key>
 void addRecord(const RecordFile<Key>& file)
 {
@@ -292,156 +116,29 @@ void addRecord(const RecordFile<Key>& file)
         return;
     }
     const Key cod = file.readKey(Operation::Add);
-    Stamp checked;
-    {
-        RecordSource source(file.fileName);
-        checked = source.stamp();
-        if (findKey(file, source, cod)) {
-            std::cout << file.duplicateText;
-            file.showBlock(Operation::Add);
-            return;
-        }
+    const Records records = recordsOf(file);
+    data_file::Stamp checked;
+    if (findKey(records, keyText(cod), checked)) {
+        std::cout << file.duplicateText;
+        file.showBlock(Operation::Add);
+        return;
     }
     notFound(file, cod);
     file.askNewRecord(cod);
-    const std::string line = recordLineOf(file);
-    const data_file::DirectoryLock lock;
-    if (lock.held() && data_file::stampOf(file.fileName) != checked && holdsKey(file, cod)) {
-        reportChangedFile(file.fileName);
-    } else if (!data_file::append(lock, file.fileName, line)) {
-        reportFailedRewrite(file.fileName);
-    }
+    report(appendRecord(records, keyText(cod), checked), file.fileName);
 }
 
-// One record with the key of a delete or a modify: its text as read, its
-// line as the dialogue read it and, when it stays, its line after the change.
-struct Answer {
-    std::string read;
-    std::string before;
-    bool stays = false;
-    std::string after;
-};
-
-// The dialogue of delete and modify, on the file as it is read now, with no
-// lock held and no scratch file: every record with the key goes to
-// `change`, which shows it, asks what it asks and tells whether the record
-// stays. `copies` is dropped when the file is not the one `read` describes.
-// False when a record did not read completely or the file could not be read.
-template <class Key, class Change>
-bool answerRecords(const RecordFile<Key>& file, const Key& cod, std::vector<bool>& copies, const Stamp& read,
-                   Stamp& asked, Change change, std::vector<Answer>& answers)
-{
-    RecordSource source(file.fileName);
-    asked = source.stamp();
-    if (asked != read) {
-        copies.clear();
-    }
-    return walkRecords(
-        file, source, copies, keyText(cod), [](std::string_view) {},
-        [&] {
-            if (file.currentKey() == cod) {
-                Answer answer;
-                answer.read = source.recordText();
-                answer.before = recordLineOf(file);
-                answer.stays = change();
-                if (answer.stays) {
-                    answer.after = recordLineOf(file);
-                }
-                answers.push_back(std::move(answer));
-            }
-            return true;
-        });
-}
-
-// Delete, once the rewrite has ended: each removed record's block, followed
-// by its success line when the file was replaced.
-template <class Key>
-void showRemoved(const RecordFile<Key>& file, const std::vector<Answer>& answers, bool replaced)
-{
-    for (const Answer& answer : answers) {
-        std::istringstream in(answer.read);
-        file.readRecord(in);
-        file.showBlock(Operation::Delete);
-        if (replaced) {
-            std::cout << deletedText;
-        }
-    }
-}
-
-// How the rewrite of delete and modify ended; Overtaken: another program
-// changed the file while it was copied.
-enum class Replaced { Done, Broken, Changed, Overtaken, Failed };
-
-// Under the lock: the data file as it now stands is copied into
-// "tempo.txt" with the answers put in place of the records with the key,
-// and the copy replaces it. When the file changed since the dialogue read
-// it, the answers are still applied if the records with the key are the
-// very ones answered, in the same order; otherwise nothing is changed.
-template <class Key>
-Replaced replaceRecords(const RecordFile<Key>& file, const Key& cod, std::vector<bool>& copies, const Stamp& asked,
-                        const std::vector<Answer>& answers)
-{
-    const data_file::DirectoryLock lock;
-    data_file::Replacement rewrite(lock, file.fileName);
-    std::ostream out(rewrite.out());
-    if (!rewrite.ready()) {
-        return Replaced::Failed;
-    }
-    RecordSource source(file.fileName);
-    if (source.stamp() != asked) {
-        copies.clear();
-    }
-    std::size_t next = 0;
-    bool changed = false;
-    const bool whole = walkRecords(
-        file, source, copies, keyText(cod),
-        [&out](std::string_view line) { out.write(line.data(), static_cast<std::streamsize>(line.size())); },
-        [&] {
-            if (!(file.currentKey() == cod)) {
-                file.writeRecord(out);
-                return true;
-            }
-            if (next == answers.size() || recordLineOf(file) != answers[next].before) {
-                changed = true;
-                return false;
-            }
-            if (answers[next].stays) {
-                out << answers[next].after;
-            }
-            ++next;
-            return true;
-        });
-    source.close();
-    if (changed || (whole && next != answers.size())) {
-        return Replaced::Changed;
-    }
-    if (!whole) {
-        return Replaced::Broken;
-    }
-    if (!out) {
-        return Replaced::Failed;
-    }
-    switch (rewrite.commit(source.stamp())) {
-    case data_file::Outcome::Done: return Replaced::Done;
-    case data_file::Outcome::Changed: return Replaced::Overtaken;
-    default: return Replaced::Failed;
-    }
-}
-
-// Another program's change during the copy is taken in by copying again.
-inline constexpr int copyTries = 3;
-
-// Delete and modify: the whole file is read and checked first; the key is
-// asked and every record with it answered on what was read; then, for the
-// length of the rewrite only, the lock is taken and the file replaced.
-// `ended` is told whether the file was replaced, before any error text.
-template <class Key, class Change, class Ended>
-void rewriteRecords(const RecordFile<Key>& file, Operation operation, const char* titles, Change change, Ended ended)
+// Delete and modify: a file that does not read completely, or cannot be
+// replaced, is told before the key is asked. Every record with the key goes
+// to `change` (which tells whether it stays); then the file is replaced,
+// and `ended` is told whether it was, before any error text.
+template <class Key, class Ended>
+void changeRecords(const RecordFile<Key>& file, Operation operation, const char* titles,
+                   const std::function<bool()>& change, Ended ended)
 {
     opening(titles);
-    std::vector<bool> copies;
-    Stamp read;
-    if (!readsCompletely(file, copies, read)) {
+    Rewrite rewrite(recordsOf(file));
+    if (!rewrite.readsCompletely()) {
         reportBrokenFile(file.fileName);
         return;
     }
@@ -450,45 +147,44 @@ void rewriteRecords(const RecordFile<Key>& file, Operation operation, const char
         return;
     }
     const Key cod = file.readKey(operation);
-    Stamp asked;
-    std::vector<Answer> answers;
-    const bool whole = answerRecords(file, cod, copies, read, asked, change, answers);
-    if (answers.empty()) {
+    rewrite.answer(keyText(cod), change);
+    if (rewrite.answered() == 0) {
         notFound(file, cod);
     }
-    Replaced replaced = whole ? replaceRecords(file, cod, copies, asked, answers) : Replaced::Broken;
-    for (int tries = 1; replaced == Replaced::Overtaken && tries < copyTries; ++tries) {
-        replaced = replaceRecords(file, cod, copies, asked, answers);
-    }
-    ended(answers, replaced == Replaced::Done);
-    switch (replaced) {
-    case Replaced::Done: break;
-    case Replaced::Broken: reportBrokenFile(file.fileName); break;
-    case Replaced::Changed:
-    case Replaced::Overtaken: reportChangedFile(file.fileName); break;
-    case Replaced::Failed: reportFailedRewrite(file.fileName); break;
-    }
+    const Saved saved = rewrite.replace();
+    ended(rewrite, saved == Saved::Done);
+    report(saved, file.fileName);
 }
 
+// Each removed record's block once the rewrite has ended, followed by its
+// success line when the file was replaced.
 template <class Key>
 void deleteRecord(const RecordFile<Key>& file)
 {
-    rewriteRecords(
+    changeRecords(
         file, Operation::Delete, file.deleteOpening, [] { return false; },
-        [&file](const std::vector<Answer>& answers, bool replaced) { showRemoved(file, answers, replaced); });
+        [&file](const Rewrite& rewrite, bool replaced) {
+            for (std::size_t index = 0; index < rewrite.answered(); ++index) {
+                rewrite.readAnswered(index);
+                file.showBlock(Operation::Delete);
+                if (replaced) {
+                    std::cout << deletedText;
+                }
+            }
+        });
 }
 
 template <class Key>
 void modifyRecord(const RecordFile<Key>& file)
 {
-    rewriteRecords(
+    changeRecords(
         file, Operation::Modify, file.modifyOpening,
         [&file] {
             file.showBlock(Operation::Modify);
             file.askChanges();
             return true;
         },
-        [](const std::vector<Answer>&, bool) {});
+        [](const Rewrite&, bool) {});
 }
 
 // The key prompts of the four keyed operations.
@@ -499,22 +195,10 @@ struct KeyPrompts {
     const char* add;
 };
 
-inline const char* keyPrompt(const KeyPrompts& prompts, Operation operation)
-{
-    switch (operation) {
-    case Operation::Search: return prompts.search;
-    case Operation::Modify: return prompts.modify;
-    case Operation::Delete: return prompts.remove;
-    default: return prompts.add;
-    }
-}
+const char* keyPrompt(const KeyPrompts& prompts, Operation operation);
 
 // A word key: its prompt, then one word, untested.
-inline std::string readWordKey(const KeyPrompts& prompts, Operation operation)
-{
-    std::cout << keyPrompt(prompts, operation);
-    return readWord();
-}
+std::string readWordKey(const KeyPrompts& prompts, Operation operation);
 
 // One field line of a show block, then its wait (0: none).
 template <class T>

@@ -3,6 +3,7 @@
 // as an ordinary user: when the tests run as root, in a child process that
 // has become nobody.
 #include "data_file.hpp"
+#include "work_directory.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <ostream>
 #include <string>
 
@@ -27,37 +26,16 @@ namespace {
 
 constexpr uid_t nobody = 65534;
 
-class DataFile : public ::testing::Test {
+class DataFile : public WorkDirectory {
 protected:
     void SetUp() override
     {
-        home_ = fs::current_path();
-        char pattern[] = "/tmp/data_file_test.XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        work_ = pattern;
+        WorkDirectory::SetUp();
         if (geteuid() == 0) {
-            ASSERT_EQ(chown(pattern, nobody, nobody), 0);
+            ASSERT_EQ(chown(work_.c_str(), nobody, nobody), 0);
         }
-        fs::current_path(work_);
-    }
-    void TearDown() override
-    {
-        fs::current_path(home_);
-        std::error_code error;
-        fs::permissions(work_, fs::perms::owner_all, error);
-        fs::remove_all(work_, error);
     }
 
-    static void write(const char* name, const std::string& text)
-    {
-        std::ofstream out(name, std::ios::binary | std::ios::trunc);
-        out << text;
-    }
-    static std::string contents(const char* name)
-    {
-        std::ifstream in(name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     // Everything a Reader reads of `name`, in small blocks.
     static std::string readAll(const char* name, bool& failed)
     {
@@ -116,9 +94,6 @@ protected:
             child();
         });
     }
-
-    fs::path home_;
-    fs::path work_;
 };
 
 TEST_F(DataFile, ReaderReadsTheWholeFileAndAMissingOneAsEmpty)
@@ -275,7 +250,7 @@ TEST_F(DataFile, AChangeByAnotherProgramBeforeTheRenameIsKept)
     out << "new\n";
     // A shell's >> takes no lock.
     ASSERT_EQ(std::system("printf '2 b\\n' >> datos.txt"), 0);
-    EXPECT_EQ(replacement.commit(made), data_file::Outcome::Changed);
+    EXPECT_EQ(replacement.commit(made), data_file::Outcome::Overtaken);
     EXPECT_EQ(contents("datos.txt"), "1 a\n2 b\n");
     EXPECT_FALSE(fs::exists("tempo.txt"));
 }
