@@ -2,6 +2,7 @@
 #pragma once
 
 #include "console.hpp"
+#include "cycle.hpp"
 
 namespace array_frame {
 
@@ -18,16 +19,12 @@ void addValue(Estadistica& est, int valor);
 // The sum over `cantidad` in double precision, narrowed to single.
 float averageOf(const Estadistica& est, int cantidad);
 
-// The processing cycle: the locale, then while the reply is S or s: clear,
-// colours and `pass`, which prints the line ends before the question; the
-// question with `waitAfter` ms before the answer and 200 ms after its error
-// text. After the last pass: two line ends, a tab and the pause.
-template <class Pass>
-int runArrayCycle(const char* question, unsigned waitAfter, Pass pass)
+// The cycle of the array programs: `waitAfter` ms after the question, each
+// pass on a cleared window (the pass prints the line ends before the
+// question), two line ends and a tab before the closing pause.
+constexpr Cycle arrayCycle(unsigned waitAfter)
 {
-    repeatCycle(question, waitAfter, 200, pass);
-    pauseAfterLineEnds(2);
-    return 0;
+    return {.waitAfter = waitAfter, .closing = "\n\n\t"};
 }
 
 } // namespace array_frame

@@ -1,5 +1,7 @@
 #include "class_frame.hpp"
 
+#include "cycle.hpp"
+
 #include <iostream>
 
 namespace class_frame {
@@ -8,21 +10,18 @@ void openConsole()
 {
     clearScreen();
     setColours();
-    selectLocale();
 }
 
 int runTitledCycle(void (*showTitle)(), void (*process)(), const char* question)
 {
     openConsole();
-    repeatPasses(question, 0, 200, [showTitle, process] {
+    return runCycle(question, {.clearEachPass = false}, [showTitle, process] {
         showTitle();
         waitMs(200);
         process();
         waitMs(200);
         std::cout << std::endl;
     });
-    pauseForKey();
-    return 0;
 }
 
 void showTitleLines(const char* title, int hyphens)

@@ -8,12 +8,14 @@
 
 namespace class_frame {
 
-// Before the cycle: clears, sets the colours and selects the locale.
+// Before the cycle (runCycle, which selects the locale): clears and sets the
+// colours.
 void openConsole();
 
-// The cycle of the programs with a title and one processing step: title,
-// 200 ms, the step, 200 ms and a line end, then `question` (200 ms after
-// its error text); after the cycle the pause. Returns the exit status.
+// The cycle of the programs with a title and one processing step: the
+// opening, then runCycle with passes of the title, 200 ms, the step, 200 ms
+// and a line end, and no wait after `question`; the pause right after the
+// last reply. Returns the exit status.
 int runTitledCycle(void (*showTitle)(), void (*process)(), const char* question);
 
 // Clears, sets the colours, prints `title`, its rule of `hyphens` and a

@@ -1,6 +1,7 @@
-# add_program(NAME SOURCES file... [LIBS lib...] DESCRIPTION text)
+# add_program(NAME [SOURCES file...] [LIBS lib...] DESCRIPTION text)
 #
-# Registers one program of the folder that calls it (SUBSYSTEM/NAME/):
+# Registers one program of the folder that calls it (SUBSYSTEM/NAME/), made
+# of its main.cpp and SOURCES (none where main.cpp holds all its code):
 # - its line in the list of programs that ./run shows, SUBSYSTEM, NAME and
 #   DESCRIPTION (what it does, in one sentence);
 # - NAME, the shipped program, from main.cpp and SOURCES, with the console;
@@ -62,11 +63,20 @@ function(add_program name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "DESCRIPTION" "SOURCES;LIBS")
   list_program(${name} "${arg_DESCRIPTION}")
   # The program's own code without main.cpp, for its executables, its unit
-  # tests and the fuzz targets.
+  # tests and the fuzz targets; without SOURCES only its include path and
+  # libraries.
   set(code ${name}_code)
-  add_library(${code} OBJECT ${arg_SOURCES})
-  target_link_libraries(${code} PUBLIC console_headers ${arg_LIBS})
-  target_include_directories(${code} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  if(arg_SOURCES)
+    add_library(${code} OBJECT ${arg_SOURCES})
+    set(code_objects $<TARGET_OBJECTS:${code}>)
+    set(scope PUBLIC)
+  else()
+    add_library(${code} INTERFACE)
+    set(code_objects "")
+    set(scope INTERFACE)
+  endif()
+  target_link_libraries(${code} ${scope} console_headers ${arg_LIBS})
+  target_include_directories(${code} ${scope} ${CMAKE_CURRENT_SOURCE_DIR})
   if(FUZZ)
     return()
   endif()
@@ -74,7 +84,7 @@ function(add_program name)
   add_library(${main} OBJECT ${CMAKE_CURRENT_SOURCE_DIR}/main.cpp)
   target_link_libraries(${main} PUBLIC ${code})
 
-  set(objects $<TARGET_OBJECTS:${main}> $<TARGET_OBJECTS:${code}>)
+  set(objects $<TARGET_OBJECTS:${main}> ${code_objects})
   add_executable(${name} ${objects})
   target_link_libraries(${name} PRIVATE ${arg_LIBS} console)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "console.hpp"
+#include "cycle.hpp"
 
 #include <cstddef>
 #include <iostream>
@@ -10,16 +11,10 @@
 
 namespace function_frame {
 
-// The cycle of every function program: the user's locale, the reply word
-// "S", one `pass` while the answer is S or s, then the closing pause.
-template <class Pass>
-int runCycles(const char* question, Pass pass)
-{
-    selectLocale();
-    repeatPasses(question, 500, 200, pass);
-    pauseAfterLineEnds(2);
-    return 0;
-}
+// The cycle of every function program: 500 ms after the question, each
+// pass opening the window itself (openPass), two line ends and a tab before
+// the closing pause.
+inline constexpr Cycle functionCycle{.waitAfter = 500, .clearEachPass = false, .closing = "\n\n\t"};
 
 // Every cell of a table set to 0.
 template <class Cell, std::size_t Rows, std::size_t Columns>

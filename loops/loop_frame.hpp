@@ -1,4 +1,4 @@
-// Reading loops and the processing cycle shared by the loop programs.
+// The reading loops and the opening of a pass shared by the loop programs.
 #pragma once
 
 #include "console.hpp"
@@ -28,16 +28,5 @@ T readUntil(Rule rule, const char* error, unsigned errorWait)
 
 // The opening of every pass: a line end, the title with its rule, 500 ms.
 void printOpening(const char* title);
-
-// The locale, then while the reply is S or s: clear, colours and `pass`;
-// then the question with `waitAfter` ms before the answer and `errorWait` ms
-// after its error text. The cycle closes with `closingLineEnds` line ends.
-template <class Pass>
-int runLoopCycle(const char* question, unsigned waitAfter, unsigned errorWait, int closingLineEnds, Pass pass)
-{
-    repeatCycle(question, waitAfter, errorWait, pass);
-    pauseAfterLineEnds(closingLineEnds);
-    return 0;
-}
 
 } // namespace loop_frame

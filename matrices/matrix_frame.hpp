@@ -2,6 +2,7 @@
 #pragma once
 
 #include "console.hpp"
+#include "cycle.hpp"
 
 #include <iostream>
 
@@ -23,18 +24,11 @@ void openRegisterReport(const char* title, int hyphens);
 // A dimension of a random matrix: 1 to 25.
 bool dimensionFits(int value);
 
-// The processing cycle: each pass clears the window, sets the colours and
-// runs `pass`, which prints the line ends before the repeat question; a
-// pass that returns false ends the program at once, without the question
-// or the pause.
-template <class Pass>
-int runCycle(const char* question, Pass pass)
-{
-    if (repeatCycle(question, 500, 200, pass)) {
-        pauseAfterLineEnds(2);
-    }
-    return 0;
-}
+// The cycle of the matrix programs: 500 ms after the question, each pass
+// on a cleared window (the pass prints the line ends before the question;
+// one that returns false ends the program at once), two line ends and a tab
+// before the closing pause.
+inline constexpr Cycle matrixCycle{.waitAfter = 500, .closing = "\n\n\t"};
 
 // The first `n` rows and `m` columns, one row a line, each element
 // followed by a tab and 500 ms.

@@ -32,11 +32,4 @@ void runSeriesPass(const SeriesProgram& program)
     lineEnds(2);
 }
 
-int runCycle(const char* question, void (*pass)())
-{
-    repeatCycle(question, 0, 200, pass);
-    pauseForKey();
-    return 0;
-}
-
 } // namespace recursion_frame

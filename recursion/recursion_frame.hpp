@@ -2,6 +2,7 @@
 #pragma once
 
 #include "console.hpp"
+#include "cycle.hpp"
 
 namespace recursion_frame {
 
@@ -30,10 +31,9 @@ struct SeriesProgram {
 // results and the table, with the line ends before the repeat question.
 void runSeriesPass(const SeriesProgram& program);
 
-// The processing cycle: selects the locale, then while the reply is "S" or
-// "s" clears the window, sets the colours, runs `pass` and asks `question`
-// (no wait after it, 200 ms after its error text). Ends with the pause for
-// a key and returns the exit status 0.
-int runCycle(const char* question, void (*pass)());
+// The cycle of the recursion programs: no wait after the question, 200 ms
+// after its error text, each pass on a cleared window, the pause right after
+// the last reply.
+inline constexpr Cycle recursionCycle{};
 
 } // namespace recursion_frame

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "console.hpp"
+#include "cycle.hpp"
 
 #include <initializer_list>
 #include <iostream>
@@ -52,24 +53,13 @@ void readPairAfterWait(const char* prompt, Rule rule, const char* error, T& firs
     }
 }
 
-// The processing cycle of a menu: while the reply is S or s, clear, colours
-// and `pass`, which prints the line ends before the question; a pass that
-// returns false ends the program at once, without the question or the
-// pause. The question waits 400 ms before the answer and `errorWait` ms
-// after its error text. After the last pass: two line ends, a tab and the
-// pause.
-template <class Pass>
-int runMenuCycle(const char* question, unsigned errorWait, Pass pass)
+// The cycle of a menu: 400 ms after the question and `errorWait` ms after
+// its error text, each pass on a cleared window (the pass prints the line
+// ends before the question; one that returns false ends the program at
+// once), two line ends and a tab before the closing pause.
+constexpr Cycle menuCycle(unsigned errorWait)
 {
-    const bool repliedNo = repeatPasses(question, pausa, errorWait, [&pass] {
-        clearScreen();
-        setColours();
-        return pass();
-    });
-    if (repliedNo) {
-        pauseAfterLineEnds(2);
-    }
-    return 0;
+    return {.waitAfter = pausa, .errorWait = errorWait, .closing = "\n\n\t"};
 }
 
 } // namespace selection_frame

@@ -1,6 +1,7 @@
 #include "string_frame.hpp"
 
 #include "console.hpp"
+#include "cycle.hpp"
 
 namespace string_frame {
 
@@ -37,16 +38,13 @@ int runStringProgram(const StringProgram& program)
         clearScreen();
     }
     setColours();
-    selectLocale();
-    repeatPasses(program.repeatQuestion, 0, 200, [&program] {
+    return runCycle(program.repeatQuestion, {.clearEachPass = false}, [&program] {
         openCycle(program);
         const int can = readInRange(program.countPrompt, 1, program.capacity, program.countError);
         program.read(can);
         secondHeading(program);
         program.work(can);
     });
-    pauseForKey();
-    return 0;
 }
 
 } // namespace string_frame

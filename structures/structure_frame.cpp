@@ -1,5 +1,7 @@
 #include "structure_frame.hpp"
 
+#include "cycle.hpp"
+
 #include <iomanip>
 
 namespace structure_frame {
@@ -8,17 +10,6 @@ namespace {
 
 constexpr const char* capture = "\n\n\tProceso de captura de datos...";
 constexpr unsigned captureWait = 500;
-constexpr unsigned repeatErrorWait = 200;
-
-// Runs `cycle` in a fresh window while the reply word says so, then the
-// pause.
-template <class Cycle>
-int runCycle(Cycle cycle, const char* question)
-{
-    repeatCycle(question, 0, repeatErrorWait, cycle);
-    pauseForKey();
-    return 0;
-}
 
 } // namespace
 
@@ -39,38 +30,34 @@ void endRow()
 
 int runShapeA(const ShapeA& shape)
 {
-    return runCycle(
-        [&shape] {
-            std::cout << shape.heading << std::endl;
-            if (shape.beforeCapture != nullptr) {
-                shape.beforeCapture();
-            }
-            std::cout << capture;
-            shape.read();
-            waitMs(captureWait);
-            clearScreen();
+    return runCycle("\n\tDesea procesar una nueva estructura: S/N:\t", Cycle{}, [&shape] {
+        std::cout << shape.heading << std::endl;
+        if (shape.beforeCapture != nullptr) {
+            shape.beforeCapture();
+        }
+        std::cout << capture;
+        shape.read();
+        waitMs(captureWait);
+        clearScreen();
+        std::cout << std::endl << std::endl;
+        std::cout << shape.heading << std::endl << std::endl;
+        shape.report();
+        if (shape.lineEndsAfterReport) {
             std::cout << std::endl << std::endl;
-            std::cout << shape.heading << std::endl << std::endl;
-            shape.report();
-            if (shape.lineEndsAfterReport) {
-                std::cout << std::endl << std::endl;
-            }
-        },
-        "\n\tDesea procesar una nueva estructura: S/N:\t");
+        }
+    });
 }
 
 int runShapeB(const ShapeB& shape)
 {
-    return runCycle(
-        [&shape] {
-            std::cout << shape.opening << capture;
-            shape.read();
-            waitMs(captureWait);
-            clearScreen();
-            std::cout << shape.second << std::endl;
-            shape.report();
-        },
-        "\n\n\n\tDesea procesar una nueva estructura: S/N:\t");
+    return runCycle("\n\n\n\tDesea procesar una nueva estructura: S/N:\t", Cycle{}, [&shape] {
+        std::cout << shape.opening << capture;
+        shape.read();
+        waitMs(captureWait);
+        clearScreen();
+        std::cout << shape.second << std::endl;
+        shape.report();
+    });
 }
 
 } // namespace structure_frame

@@ -2,10 +2,13 @@
 """Checks the launcher ./run in a copy of its checkout with a fake cmake, so
 nothing is built: the listing of the programs (from the list the build's
 configure writes) with no name or --help, the error for a name that is no
-program with the closest names, a failed configure or build shown with the
-program's name, the one line of a first build, the quiet of a build that
-succeeds, the program started in the caller's directory with its exit
-status, and two ./run at once taking turns at the build. Also checks that
+program (an empty one too) with the closest names, a failed configure or
+build shown with the program's name, the one line of a first build, the
+quiet of a build that succeeds, the program started in the caller's
+directory with its exit status, ./run through a symbolic link, two ./run at
+once taking turns at the build, a ./run beside the tests of ./test not
+waiting for them, and another user's ./run in a checkout they may not write
+(the program built starts, nothing is built or locked). Also checks that
 the data files the programs leave at the checkout's root are ignored by git.
 
 Usage: run_test.py SOURCE_DIR PROGRAM_LIST
@@ -20,33 +23,47 @@ import sys
 import tempfile
 import time
 
-# Stands in for cmake: logs the start and the end of each call; a configure
-# writes the build's list of programs (FAKE_LIST); FAKE_FAIL=configure or
-# build makes that step fail with a compiler's error; FAKE_SLOW makes each
-# step take that many seconds; a build makes bin/NAME, a program that says
-# where it runs and ends with status 3.
+# Stands in for cmake and, under the name ctest, for ctest: logs the start
+# and the end of each call. A configure (--preset NAME, in -S DIR or the
+# current directory) writes the build's list of programs (FAKE_LIST);
+# FAKE_FAIL=configure or build makes that step fail with a compiler's error;
+# FAKE_SLOW makes each cmake step take that many seconds, FAKE_CTEST_SLOW
+# each ctest; a build of --target NAME makes bin/NAME, a program that says
+# where it runs and ends with status 3 (a build of every target, nothing);
+# --workflow --preset NAME runs the three steps in turn.
 FAKE_CMAKE = r"""#!/usr/bin/env python3
-import os, shutil, sys, time
-args = sys.argv[1:]
-step = "build" if args[0] == "--build" else "configure"
+import os, shutil, subprocess, sys, time
+tool, args = os.path.basename(sys.argv[0]), sys.argv[1:]
 def log(event):
     with open(os.environ["FAKE_LOG"], "a") as f:
-        f.write(f"{event} {os.getpid()} " + " ".join(args) + "\n")
+        f.write(f"{event} {os.getpid()} {tool} " + " ".join(args) + "\n")
 log("start")
+if tool == "ctest":
+    time.sleep(float(os.environ.get("FAKE_CTEST_SLOW", "0")))
+    log("end")
+    sys.exit(0)
+if args[0] == "--workflow":
+    here, preset = os.path.dirname(sys.argv[0]), args[args.index("--preset") + 1]
+    for step in [["cmake", "--preset"], ["cmake", "--build", "--preset"], ["ctest", "--preset"]]:
+        subprocess.run([os.path.join(here, step[0]), *step[1:], preset], check=True)
+    log("end")
+    sys.exit(0)
+step = "build" if args[0] == "--build" else "configure"
 time.sleep(float(os.environ.get("FAKE_SLOW", "0")))
 if os.environ.get("FAKE_FAIL") == step:
     print(f"{step}.cpp:12:5: error: expected ';' before '}}' token")
     log("end")
     sys.exit(1)
 print(f"-- {step} output")
-build = os.path.join(args[args.index("-S") + 1], "build", "default") if step == "configure" else args[1]
-os.makedirs(build, exist_ok=True)
 if step == "configure":
+    source = args[args.index("-S") + 1] if "-S" in args else os.getcwd()
+    build = os.path.join(source, "build", args[args.index("--preset") + 1])
+    os.makedirs(build, exist_ok=True)
     shutil.copy(os.environ["FAKE_LIST"], os.path.join(build, "programs.txt"))
-else:
+elif "--target" in args:
     name = args[args.index("--target") + 1]
-    os.makedirs(os.path.join(build, "bin"), exist_ok=True)
-    path = os.path.join(build, "bin", name)
+    os.makedirs(os.path.join(args[1], "bin"), exist_ok=True)
+    path = os.path.join(args[1], "bin", name)
     with open(path, "w") as f:
         f.write("#!/bin/sh\necho \"$0 runs in $PWD\"\nexit 3\n")
     os.chmod(path, 0o755)
@@ -75,6 +92,7 @@ class Checkout:
         self.root = os.path.join(work, "checkout")
         os.makedirs(os.path.join(self.root, "tools"))
         shutil.copy(os.path.join(source, "run"), self.root)
+        shutil.copy(os.path.join(source, "test"), self.root)
         shutil.copy(os.path.join(source, "tools", "build-lock.bash"), os.path.join(self.root, "tools"))
         with open(os.path.join(self.root, "tools", "ensure-tools"), "w") as f:
             f.write("#!/bin/sh\n")
@@ -84,30 +102,45 @@ class Checkout:
         with open(os.path.join(fake_bin, "cmake"), "w") as f:
             f.write(FAKE_CMAKE)
         os.chmod(os.path.join(fake_bin, "cmake"), 0o755)
+        os.symlink("cmake", os.path.join(fake_bin, "ctest"))
         self.log = os.path.join(work, "cmake.log")
         self.caller = os.path.join(work, "caller")
         os.makedirs(self.caller)
         self.env = dict(os.environ, PATH=fake_bin + os.pathsep + os.environ["PATH"], FAKE_LOG=self.log,
                         FAKE_LIST=program_list)
 
-    def command(self, args):
-        return [os.path.join(self.root, "run"), *args]
+    def command(self, args, script="run"):
+        return [os.path.join(self.root, script), *args]
 
-    def run(self, *args, fail=None):
+    def run(self, *args, fail=None, launcher=None, as_user=()):
+        """./run ARGS (or the command `launcher` ARGS) from the caller's
+        directory, with the command `as_user` before it."""
         open(self.log, "w").close()
         env = dict(self.env)
         if fail:
             env["FAKE_FAIL"] = fail
-        result = subprocess.run(self.command(args), cwd=self.caller, env=env, capture_output=True, text=True,
+        command = [launcher, *args] if launcher else self.command(args)
+        result = subprocess.run([*as_user, *command], cwd=self.caller, env=env, capture_output=True, text=True,
                                 timeout=30)
         return result, self.calls()
 
-    def calls(self):
-        """The cmake steps, one per call: "configure" or "build NAME"."""
+    def events(self):
+        """(start or end, the process, its words) of each logged call."""
         with open(self.log) as f:
-            events = [line.split() for line in f.read().splitlines()]
-        return [("build " + words[words.index("--target") + 1]) if words[2] == "--build" else "configure"
-                for words in events if words[0] == "start"]
+            return [(words[0], words[1], words[2:]) for words in map(str.split, f.read().splitlines())]
+
+    def calls(self):
+        """The steps, one per call: "configure", "build NAME", "build all",
+        "ctest" or "workflow"."""
+        def step(words):
+            if words[0] == "ctest":
+                return "ctest"
+            if words[1] == "--workflow":
+                return "workflow"
+            if words[1] != "--build":
+                return "configure"
+            return "build " + (words[words.index("--target") + 1] if "--target" in words else "all")
+        return [step(words) for event, _, words in self.events() if event == "start"]
 
 
 def check(condition, what, result):
@@ -143,6 +176,7 @@ def check_listing(checkout, programs):
 
 # A name that is no program, and the closest names the error offers.
 UNKNOWN = [
+    ("", []),
     ("nonesuch", []),
     ("studen_file", ["student_file"]),
     ("Student_File", ["student_file"]),
@@ -221,6 +255,79 @@ def check_turns(source, work, program_list):
     result, calls = fresh.run("studen_file")
     check(result.returncode == 2 and calls == ["configure"] and "student_file" in result.stderr,
           "a name that is no program, before any configure: not refused after one", result)
+    check("Building" not in result.stderr, "a name that is no program, before any configure: said to be built",
+          result)
+
+
+def check_link(checkout, work):
+    """./run through a symbolic link (relative, in another folder) finds its
+    checkout."""
+    links = os.path.join(work, "links")
+    os.makedirs(links)
+    link = os.path.join(links, "exercises")
+    os.symlink(os.path.relpath(checkout.command([])[0], links), link)
+    result, calls = checkout.run("student_file", launcher=link)
+    check(result.returncode == 3 and calls == ["configure", "build student_file"],
+          "./run through a symbolic link does not build and start the program", result)
+    check(result.stdout == f"{checkout.root}/build/default/bin/student_file runs in {checkout.caller}\n",
+          "./run through a symbolic link: not the checkout's program in the caller's directory", result)
+
+
+def check_tests_beside(source, work, program_list):
+    """./test holds the build folder's lock for its configure and build
+    only: a ./run started while the tests run neither waits nor is waited
+    for."""
+    checkout = Checkout(source, work, program_list)
+    checkout.run("student_file")
+    open(checkout.log, "w").close()
+    suite = subprocess.Popen(checkout.command([], "test"), cwd=checkout.caller, text=True,
+                             env=dict(checkout.env, FAKE_CTEST_SLOW="2"), stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE)
+    deadline = time.monotonic() + 10
+    while "ctest" not in checkout.calls() and time.monotonic() < deadline:
+        time.sleep(0.01)
+    started = subprocess.run(checkout.command(["student_file"]), cwd=checkout.caller, env=checkout.env,
+                             capture_output=True, text=True, timeout=30)
+    suite_out, suite_err = suite.communicate(timeout=30)
+    events = [(event, words[0]) for event, _, words in checkout.events()]
+    check(started.returncode == 3 and "waiting" not in started.stderr, "a ./run beside the tests waited",
+          started)
+    check(suite.returncode == 0 and events[-1] == ("end", "ctest"),
+          f"the tests did not run on to the end after the ./run: {events}",
+          subprocess.CompletedProcess([], suite.returncode, suite_out, suite_err))
+    check(checkout.calls() == ["configure", "build all", "ctest", "configure", "build student_file"],
+          f"./test is not a configure, a build and the tests: {checkout.calls()}", started)
+
+
+# Another user's ./run in a checkout they may not write: (name, status,
+# what its standard error holds); nothing is configured, built or locked.
+OTHER_USER = [
+    ("student_file", 3, ""),
+    ("dealer_file", 1, "dealer_file is not built yet, and you may not write the build folder"),
+    ("studen_file", 2, "there is no program named 'studen_file'"),
+]
+
+
+def check_other_user(source, work, program_list):
+    if os.geteuid() != 0:
+        print("skipped the other user's ./run: only root can run it as nobody (setpriv)")
+        return
+    if shutil.which("setpriv") is None:
+        print("skipped the other user's ./run: no setpriv here")
+        return
+    os.chmod(work, 0o755)
+    checkout = Checkout(source, work, program_list)
+    checkout.run("student_file")
+    os.chmod(checkout.log, 0o666)
+    nobody = ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups"]
+    for name, status, said in OTHER_USER:
+        result, calls = checkout.run(name, as_user=nobody)
+        check(result.returncode == status and said in result.stderr and (said or result.stderr == ""),
+              f"another user's ./run {name}: not status {status} with {said!r}", result)
+        check(not calls, f"another user's ./run {name}: cmake ran: {calls}", result)
+    result, _ = checkout.run("student_file", as_user=nobody)
+    check(result.stdout == f"{checkout.root}/build/default/bin/student_file runs in {checkout.caller}\n",
+          "another user's ./run: not the program built, in the caller's directory", result)
 
 
 def check_ignored(source):
@@ -245,8 +352,13 @@ def main():
         check_listing(checkout, programs)
         check_unknown(checkout)
         check_builds(checkout)
+        check_link(checkout, work)
     with tempfile.TemporaryDirectory() as work:
         check_turns(source, work, program_list)
+    with tempfile.TemporaryDirectory() as work:
+        check_tests_beside(source, work, program_list)
+    with tempfile.TemporaryDirectory() as work:
+        check_other_user(source, work, program_list)
     check_ignored(source)
     print("ok")
 

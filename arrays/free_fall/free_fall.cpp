@@ -48,7 +48,7 @@ int runFreeFall()
 {
     int altura[tamano];
     float tiem[tamano];
-    return runArrayCycle("\n\tDesea realizar otro cálculo: S o  N\t", 500, [&altura, &tiem] {
+    return runCycle("\n\tDesea realizar otro cálculo: S o  N\t", arrayCycle(500), [&altura, &tiem] {
         std::cout << std::endl;
         printTitleAndWait("\n\tPrograma que calcula el tiempo de caída libre!", 46, 500);
         const int alt = readValidated<int>("\n\tDigite la altura de caída en (m):\t", heightFits,

@@ -52,7 +52,7 @@ int runStoppingDistance()
 {
     int velo[cantidad];
     float dide[cantidad];
-    return runArrayCycle("\n\tDesea realizar otro cálculo: S o  N\t", 500, [&velo, &dide] {
+    return runCycle("\n\tDesea realizar otro cálculo: S o  N\t", arrayCycle(500), [&velo, &dide] {
         printTitleAndWait("\n\n\tPrograma que calcula la distancia de detención!", 47, 500);
         Estadistica est{100, 0};
         seedRandom();

@@ -59,7 +59,7 @@ int runThermoFirstLaw()
     int calor[cantidad];
     int traba[cantidad];
     int Enin[cantidad];
-    return runArrayCycle("\n\tDesea realizar otro cálculo: S o  N\t", 500, [&calor, &traba, &Enin] {
+    return runCycle("\n\tDesea realizar otro cálculo: S o  N\t", arrayCycle(500), [&calor, &traba, &Enin] {
         printTitleAndWait("\n\n\tPrograma que aplica la 1ra ley de la termodinámica!\n"
                           "\n\t            Var(U)  =  Var(Q)  -  Var(W)",
                           51, 500);

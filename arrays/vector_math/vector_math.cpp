@@ -66,7 +66,7 @@ void printRow(const Vectores& v, int i)
 int runVectorMath()
 {
     Vectores v;
-    return runArrayCycle("\n\tDesea procesar otro grupo de números: S o  N\t", 500, [&v] {
+    return runCycle("\n\tDesea procesar otro grupo de números: S o  N\t", arrayCycle(500), [&v] {
         std::cout << std::endl;
         printTitleAndWait("\n\n\tPrograma que calcula funciones matemáticas de un vector!\n", 56, 500);
         waitMs(500);

@@ -75,7 +75,7 @@ int runVectorShift()
 {
     char vein[cantidad];
     char vemo[cantidad];
-    return runArrayCycle("\n\tDesea procesar otro desplazamiento: S o  N\t", 200, [&vein, &vemo] {
+    return runCycle("\n\tDesea procesar otro desplazamiento: S o  N\t", arrayCycle(200), [&vein, &vemo] {
         std::cout << std::endl;
         printTitleAndWait("\n\n\tPrograma que desplaza los elementos de un vector!", 50, 200);
         processShift(vein, vemo);

@@ -2,6 +2,7 @@
 
 #include "class_frame.hpp"
 #include "console.hpp"
+#include "cycle.hpp"
 
 #include <iostream>
 #include <string>
@@ -61,12 +62,9 @@ void showAllConductors()
 
 int runConductorObjects()
 {
-    repeatPasses("\n\n\tDesea procesar nuevamente la clase S o N: ", 0, 200, [] {
-        selectLocale();
+    return runCycle("\n\n\tDesea procesar nuevamente la clase S o N: ", {.clearEachPass = false}, [] {
         readConductors();
         showTableHeader();
         showAllConductors();
     });
-    pauseForKey();
-    return 0;
 }

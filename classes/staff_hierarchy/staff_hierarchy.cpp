@@ -3,6 +3,7 @@
 #include "categoria.hpp"
 #include "class_frame.hpp"
 #include "console.hpp"
+#include "cycle.hpp"
 #include "empleado.hpp"
 #include "profesor.hpp"
 #include "vendedor.hpp"
@@ -149,7 +150,8 @@ int runStaffHierarchy()
 {
     openConsole();
     Empleado* per[4] = {};
-    const bool repliedNo = repeatPasses("\n\tDesea procesar otro registro: S o N\t", 0, 200, [&per] {
+    constexpr Cycle cycle{.clearEachPass = false, .closing = "\n\n"};
+    return runCycle("\n\tDesea procesar otro registro: S o N\t", cycle, [&per] {
         clearScreen();
         showTitle();
         const DatosComunes comunes = readCommonData();
@@ -162,10 +164,4 @@ int runStaffHierarchy()
         createObject(opc, per, comunes);
         return true;
     });
-    if (!repliedNo) {
-        return 0;
-    }
-    std::cout << std::endl << std::endl;
-    pauseForKey();
-    return 0;
 }

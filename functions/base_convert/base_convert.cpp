@@ -95,7 +95,7 @@ void printHexadecimal(int nude[])
 int runBaseConvert()
 {
     int nude[decimales];
-    return runCycles("\n\tDesea procesar otro grupo de números decimales: S o  N\t", [&nude] {
+    return runCycle("\n\tDesea procesar otro grupo de números decimales: S o  N\t", functionCycle, [&nude] {
         openPass(nude, "\n");
         std::cout << titulo;
         readDecimals(nude);

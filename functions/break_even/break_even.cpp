@@ -78,7 +78,7 @@ void printProducts(float equi[][camposProducto])
 int runBreakEven()
 {
     float equi[productos][camposProducto];
-    return runCycles("\n\tDesea procesar otro grupo de productos: S o  N\t", [&equi] {
+    return runCycle("\n\tDesea procesar otro grupo de productos: S o  N\t", functionCycle, [&equi] {
         tablePass(equi, {titulo, "", ""}, readProducts, computeBreakEven, printProducts);
     });
 }

@@ -85,7 +85,7 @@ int runCurrencyConvert()
         readRates();
         readBudgets(table);
     };
-    return runCycles("\n\tDesea procesar otro grupo de empresas: S o  N\t", [&pres, readRatesAndBudgets] {
+    return runCycle("\n\tDesea procesar otro grupo de empresas: S o  N\t", functionCycle, [&pres, readRatesAndBudgets] {
         tablePass(pres, {titulo, "", ""}, readRatesAndBudgets, convertBudgets, printBudgets);
     });
 }

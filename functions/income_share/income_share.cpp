@@ -81,7 +81,7 @@ void printUsers(float din[][camposUsuario])
 int runIncomeShare()
 {
     float din[usuarios][camposUsuario];
-    return runCycles("\n\tDesea procesar otro grupo de usuarios: S o  N\t", [&din] {
+    return runCycle("\n\tDesea procesar otro grupo de usuarios: S o  N\t", functionCycle, [&din] {
         tablePass(din, {titulo, "\n", "\n\n"}, readUsers, computeDistribution, printUsers);
     });
 }

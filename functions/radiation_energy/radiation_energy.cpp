@@ -66,7 +66,7 @@ void printRadiation(float enra[][camposRadiacion])
 int runRadiationEnergy()
 {
     float enra[longitudes][camposRadiacion];
-    return runCycles("\n\tDesea realizar otro cálculo: S o  N\t", [&enra] {
+    return runCycle("\n\tDesea realizar otro cálculo: S o  N\t", functionCycle, [&enra] {
         openPass(enra, titulo);
         std::cout << std::endl;
         generateWavelengths(enra);

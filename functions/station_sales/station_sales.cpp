@@ -106,7 +106,7 @@ void printStations(float eser[][camposEstacion])
 int runStationSales()
 {
     float eser[estaciones][camposEstacion];
-    return runCycles("\n\tDesea procesar otro grupo de estaciones: S o  N\t", [&eser] {
+    return runCycle("\n\tDesea procesar otro grupo de estaciones: S o  N\t", functionCycle, [&eser] {
         tablePass(eser, {titulo, "\n", "\n"}, readStations, computeTotals, printStations);
     });
 }

@@ -1,5 +1,6 @@
 #include "equation_table.hpp"
 
+#include "cycle.hpp"
 #include "loop_frame.hpp"
 
 #include <iomanip>
@@ -59,7 +60,8 @@ float equationValue(std::int64_t x)
 
 int runEquationTable()
 {
-    return runLoopCycle("\n\tDesea procesar otro rango: S o  N\t", 500, 200, 2, [] {
+    constexpr Cycle cycle{.waitAfter = 500, .closing = "\n\n\t"};
+    return runCycle("\n\tDesea procesar otro rango: S o  N\t", cycle, [] {
         printOpening(titulo);
         waitMs(500);
         printTable(readRange());

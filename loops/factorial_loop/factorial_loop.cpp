@@ -1,5 +1,6 @@
 #include "factorial_loop.hpp"
 
+#include "cycle.hpp"
 #include "loop_frame.hpp"
 
 #include <cmath>
@@ -67,7 +68,8 @@ void addFactorial(Factoriales& est, double fact)
 
 int runFactorialLoop()
 {
-    return runLoopCycle("\n\tDesea procesar otro grupo de números: S o  N\t", 200, 200, 2, [] {
+    constexpr Cycle cycle{.waitAfter = 200, .closing = "\n\n\t"};
+    return runCycle("\n\tDesea procesar otro grupo de números: S o  N\t", cycle, [] {
         printOpening(titulo);
         Factoriales est;
         const double can = readCount();

@@ -1,5 +1,6 @@
 #include "grade_stats.hpp"
 
+#include "cycle.hpp"
 #include "loop_frame.hpp"
 
 #include <iomanip>
@@ -76,7 +77,8 @@ void addGrade(Grupo& grupo, const std::string& nomes, float nota)
 
 int runGradeStats()
 {
-    return runLoopCycle("\n\n\tDesea procesar otro grupo de estudiantes S o N:\t", 0, 500, 1, [] {
+    constexpr Cycle cycle{.errorWait = 500, .closing = "\n\t"};
+    return runCycle("\n\n\tDesea procesar otro grupo de estudiantes S o N:\t", cycle, [] {
         printOpening(titulo);
         Grupo grupo;
         const int num = readCount();

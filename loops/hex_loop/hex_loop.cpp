@@ -1,5 +1,6 @@
 #include "hex_loop.hpp"
 
+#include "cycle.hpp"
 #include "loop_frame.hpp"
 
 #include <iostream>
@@ -61,7 +62,8 @@ int toHex(int num, char hexa[])
 int runHexLoop()
 {
     char hexa[capacidad];
-    return runLoopCycle("\n\tDesea convertir otro número: S o  N\t", 500, 500, 2, [&hexa] {
+    constexpr Cycle cycle{.waitAfter = 500, .errorWait = 500, .closing = "\n\n\t"};
+    return runCycle("\n\tDesea convertir otro número: S o  N\t", cycle, [&hexa] {
         printOpening(titulo);
         const int num = readNumberToConvert();
         printEcho(num);

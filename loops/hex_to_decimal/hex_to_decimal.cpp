@@ -1,5 +1,6 @@
 #include "hex_to_decimal.hpp"
 
+#include "cycle.hpp"
 #include "loop_frame.hpp"
 
 #include <cmath>
@@ -73,7 +74,8 @@ Decimal toDecimal(const std::string& nuhe)
 
 int runHexToDecimal()
 {
-    return runLoopCycle("\n\tDesea convertir otro número: S o  N\t", 500, 500, 2, [] {
+    constexpr Cycle cycle{.waitAfter = 500, .errorWait = 500, .closing = "\n\n\t"};
+    return runCycle("\n\tDesea convertir otro número: S o  N\t", cycle, [] {
         printOpening(titulo);
         printDecimal(toDecimal(readHexWord()));
     });

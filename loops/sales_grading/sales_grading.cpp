@@ -1,5 +1,6 @@
 #include "sales_grading.hpp"
 
+#include "cycle.hpp"
 #include "loop_frame.hpp"
 
 #include <iostream>
@@ -57,7 +58,8 @@ float averageSale(const Ventas& ventas, int can)
 
 int runSalesGrading()
 {
-    return runLoopCycle("\n\tDesea procesar otras ventas mensuales: S o  N\t", 500, 200, 2, [] {
+    constexpr Cycle cycle{.waitAfter = 500, .closing = "\n\n\t"};
+    return runCycle("\n\tDesea procesar otras ventas mensuales: S o  N\t", cycle, [] {
         printOpening(titulo);
         Ventas ventas;
         waitMs(500);

@@ -138,7 +138,7 @@ std::string decimal(Suma valor)
 int runInventoryMatrix()
 {
     Registro regin;
-    return runCycle("\n\tDesea operar otro registro: S o  N\t", [&regin] {
+    return runCycle("\n\tDesea operar otro registro: S o  N\t", matrixCycle, [&regin] {
         std::cout << std::endl;
         printTitleAndWait(title, 47, 500);
         processRegister(regin);

@@ -106,7 +106,7 @@ void replaceColumn(Matriz3& matriz, int columna, const float tein[3])
 int runLinearSystem()
 {
     Sistema sistema;
-    return runCycle("\n\tDesea procesar otro sistema lineal de ecuaciones 3 x 3: S o  N\t", [&sistema] {
+    return runCycle("\n\tDesea procesar otro sistema lineal de ecuaciones 3 x 3: S o  N\t", matrixCycle, [&sistema] {
         std::cout << std::endl;
         printTitleAndWait(title, 61, 500);
         std::cout << std::endl << std::endl;

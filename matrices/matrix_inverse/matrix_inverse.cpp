@@ -156,7 +156,7 @@ bool showsAsZero(float p)
 
 int runMatrixInverse()
 {
-    return runCycle("\n\tDesea obtener otra matriz inversa: S o  N\t", [] {
+    return runCycle("\n\tDesea obtener otra matriz inversa: S o  N\t", matrixCycle, [] {
         std::cout << std::endl;
         printTitleAndWait(title, 60, 500);
         std::cout << std::endl << std::endl;

@@ -112,7 +112,7 @@ float averageOf(const Estadistica& est)
 int runMatrixStats()
 {
     Matriz25 maba;
-    return runCycle("\n\tDesea procesar otra matriz: S o  N\t", [&maba] {
+    return runCycle("\n\tDesea procesar otra matriz: S o  N\t", matrixCycle, [&maba] {
         printTitleAndWait(title, 48, 500);
         seedRandom();
         processMatrix(maba);

@@ -69,7 +69,7 @@ Estadistica fillOddMatrix(Matriz25& maba, int n, int m)
 int runOddMatrixStats()
 {
     Matriz25 maba;
-    return runCycle("\n\tDesea procesar otra matriz: S o  N\t", [&maba] {
+    return runCycle("\n\tDesea procesar otra matriz: S o  N\t", matrixCycle, [&maba] {
         std::cout << std::endl;
         printTitleAndWait(title, 67, 500);
         seedRandom();

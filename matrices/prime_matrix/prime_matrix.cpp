@@ -48,7 +48,7 @@ int runPrimeMatrix()
 {
     Matriz25 maba;
     int vepri[primos];
-    return runCycle("\n\tDesea generar otra matriz: S o  N\t", [&maba, &vepri] {
+    return runCycle("\n\tDesea generar otra matriz: S o  N\t", matrixCycle, [&maba, &vepri] {
         std::cout << std::endl;
         printTitleAndWait(title, 55, 500);
         seedRandom();

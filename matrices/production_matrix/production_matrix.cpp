@@ -105,7 +105,7 @@ void computeStatistics(Produccion& prod)
 int runProductionMatrix()
 {
     Produccion prod;
-    return runCycle("\n\tDesea operar otro registro de producción: S o  N\t", [&prod] {
+    return runCycle("\n\tDesea operar otro registro de producción: S o  N\t", matrixCycle, [&prod] {
         std::cout << std::endl;
         printTitleAndWait(title, 47, 500);
         processRegister(prod);

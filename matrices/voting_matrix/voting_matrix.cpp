@@ -180,7 +180,7 @@ void sortRunoff(float mo[candidatos], std::string nc[candidatos])
 int runVotingMatrix()
 {
     Registro vota;
-    return runCycle("\n\tDesea operar otro registro de votación: S o  N\t", [&vota] {
+    return runCycle("\n\tDesea operar otro registro de votación: S o  N\t", matrixCycle, [&vota] {
         std::cout << std::endl;
         printTitleAndWait(title, 45, 500);
         for (auto& celda : vota[filaTotal]) {

@@ -83,7 +83,7 @@ void printValues(int x, int last)
 
 int runCubicValues()
 {
-    return runCycle("\n\tDesea procesar otra ecuación cúbica: S o N\t", pass);
+    return runCycle("\n\tDesea procesar otra ecuación cúbica: S o N\t", recursionCycle, pass);
 }
 
 } // namespace cubic_values

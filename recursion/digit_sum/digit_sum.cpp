@@ -92,7 +92,7 @@ void printRows(int n, int i)
 
 int runDigitSum()
 {
-    return runCycle("\n\tDesea invertir otro grupo de números: S o N\t", pass);
+    return runCycle("\n\tDesea invertir otro grupo de números: S o N\t", recursionCycle, pass);
 }
 
 } // namespace digit_sum

@@ -70,7 +70,7 @@ void pass()
 
 int runFactorialRecursive()
 {
-    return runCycle("\n\n\tDesea calcular otro factorial: S o N\t", pass);
+    return runCycle("\n\n\tDesea calcular otro factorial: S o N\t", recursionCycle, pass);
 }
 
 } // namespace factorial_recursive

@@ -69,7 +69,7 @@ void pass()
 
 int runFibonacciSeries()
 {
-    return runCycle("\n\tDesea generar otra serie de Fibonacci: S o N\t", pass);
+    return runCycle("\n\tDesea generar otra serie de Fibonacci: S o N\t", recursionCycle, pass);
 }
 
 } // namespace fibonacci_series

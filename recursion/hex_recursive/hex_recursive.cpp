@@ -69,7 +69,7 @@ void printTable()
 
 int runHexRecursive()
 {
-    return runCycle("\n\tDesea convertir otro grupo de números: S o N\t", pass);
+    return runCycle("\n\tDesea convertir otro grupo de números: S o N\t", recursionCycle, pass);
 }
 
 } // namespace hex_recursive

@@ -113,7 +113,7 @@ void printMatrixRecursive(int f, int c)
 
 int runMatrixRecursive()
 {
-    return runCycle("\n\n\tDesea generar y procesar otra matriz: S o N\t", pass);
+    return runCycle("\n\n\tDesea generar y procesar otra matriz: S o N\t", recursionCycle, pass);
 }
 
 } // namespace matrix_recursive

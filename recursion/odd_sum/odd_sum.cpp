@@ -74,7 +74,7 @@ void printRows(int n, int i)
 
 int runOddSum()
 {
-    return runCycle("\n\tDesea sumar otro grupo de números impares: S o N\t", pass);
+    return runCycle("\n\tDesea sumar otro grupo de números impares: S o N\t", recursionCycle, pass);
 }
 
 } // namespace odd_sum

@@ -82,7 +82,7 @@ void printGreater(int n, int ref)
 
 int runRandomVector()
 {
-    return runCycle("\n\tDesea generar y procesar otro vector: S o N\t", pass);
+    return runCycle("\n\tDesea generar y procesar otro vector: S o N\t", recursionCycle, pass);
 }
 
 } // namespace random_vector

@@ -94,7 +94,7 @@ void printRows(int n, int i)
 
 int runReverseWords()
 {
-    return runCycle("\n\tDesea invertir otro grupo de palabras: S o N\t", pass);
+    return runCycle("\n\tDesea invertir otro grupo de palabras: S o N\t", recursionCycle, pass);
 }
 
 } // namespace reverse_words

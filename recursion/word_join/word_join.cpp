@@ -72,7 +72,7 @@ std::string concatenateWords(int n)
 
 int runWordJoin()
 {
-    return runCycle("\n\n\tDesea concatenar otras palabras: S o N\t", pass);
+    return runCycle("\n\n\tDesea concatenar otras palabras: S o N\t", recursionCycle, pass);
 }
 
 } // namespace word_join

@@ -152,6 +152,5 @@ Capitalizacion capitalizationOf(int tf)
 
 int runFinanceMenu()
 {
-    selectLocale();
-    return runMenuCycle("\n\tDesea realizar otra conversión: S o  N\t", 500, runOption);
+    return runCycle("\n\tDesea realizar otra conversión: S o  N\t", menuCycle(500), runOption);
 }

@@ -114,5 +114,5 @@ int runProjectileMotion()
     setColours();
     printTitle();
     const Lanzamiento l = readLaunch();
-    return runMenuCycle("\n\tDesea realizar otro cálculo: S o  N:  ", 500, [&l] { return runOption(l); });
+    return runCycle("\n\tDesea realizar otro cálculo: S o  N:  ", menuCycle(500), [&l] { return runOption(l); });
 }

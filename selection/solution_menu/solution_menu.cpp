@@ -112,6 +112,5 @@ bool runOption()
 
 int runSolutionMenu()
 {
-    selectLocale();
-    return runMenuCycle("\n\tDesea realizar otro cálculo: S o  N:  ", 500, runOption);
+    return runCycle("\n\tDesea realizar otro cálculo: S o  N:  ", menuCycle(500), runOption);
 }

@@ -143,6 +143,5 @@ float straightMagnitude(float u1, float u2)
 
 int runVectorAdd()
 {
-    selectLocale();
-    return runMenuCycle("\n\tDesea realizar otra operación: S o  N:  ", 200, runOption);
+    return runCycle("\n\tDesea realizar otra operación: S o  N:  ", menuCycle(200), runOption);
 }
