@@ -5,6 +5,7 @@
 #pragma once
 
 #include "console.hpp"
+#include "cycle.hpp"
 #include "data_file.hpp"
 #include "file_listing.hpp"
 #include "record_store.hpp"
@@ -224,7 +225,7 @@ template <class Key>
 int runManager(const RecordFile<Key>& file, const Operations& operations)
 {
     // Option 6 ends the cycle at once, without the repeat question or the pause.
-    const bool answered = repeatCycle(file_listing::repeatQuestion, 0, 200, [&file, &operations] {
+    return runCycle(file_listing::repeatQuestion, {.closing = "\n\t"}, [&file, &operations] {
         int opc = 0;
         std::cout << file.menu;
         readNumber(opc);
@@ -242,10 +243,6 @@ int runManager(const RecordFile<Key>& file, const Operations& operations)
         }
         return true;
     });
-    if (answered) {
-        pauseAfterLineEnds(1);
-    }
-    return 0;
 }
 
 } // namespace record_frame
