@@ -142,6 +142,12 @@ void reportChangedFile(const char* fileName)
               << " fue cambiado por otro programa durante la operación; no se modificó";
 }
 
+void reportLeftAppend(const char* fileName)
+{
+    std::cout << "\n\tError. No se pudo escribir el archivo " << shortName(fileName)
+              << "; quedó al final lo que se alcanzó a escribir del registro";
+}
+
 void reportNotFound(const char* before, const std::string& key, const char* after)
 {
     std::cout << before << key << after;

@@ -122,6 +122,8 @@ bool beginsWithKey(std::string_view line, const std::string& key);
 void reportBrokenFile(const char* fileName);
 void reportFailedRewrite(const char* fileName);
 void reportChangedFile(const char* fileName);
+// An append that failed and could not be undone.
+void reportLeftAppend(const char* fileName);
 // The not-found text and its wait.
 void reportNotFound(const char* before, const std::string& key, const char* after);
 
@@ -305,11 +307,12 @@ void addRecord(const RecordFile<Key>& file)
     notFound(file, cod);
     file.askNewRecord(cod);
     const std::string line = recordLineOf(file);
-    const data_file::DirectoryLock lock;
+    const data_file::DirectoryLock lock(file.fileName);
     if (lock.held() && data_file::stampOf(file.fileName) != checked && holdsKey(file, cod)) {
         reportChangedFile(file.fileName);
-    } else if (!data_file::append(lock, file.fileName, line)) {
-        reportFailedRewrite(file.fileName);
+    } else if (const data_file::Outcome appended = data_file::append(lock, file.fileName, line);
+               appended != data_file::Outcome::Done) {
+        appended == data_file::Outcome::Left ? reportLeftAppend(file.fileName) : reportFailedRewrite(file.fileName);
     }
 }
 
