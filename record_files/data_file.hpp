@@ -23,12 +23,15 @@
 // the file is read whole under the lock and closed at once).
 //
 // A writer that takes no lock (a shell's >>, an editor): what it appends
-// to the data file before a replacement's rename, or through a descriptor
-// opened on the old file until just after it, is kept (the copy made
-// again, or the appended bytes carried into the new file under the lock),
-// or the replacement is refused. An append through a descriptor on the old
-// file later than that, or any other change made after the replacement's
-// last look at the file, is lost with the old file.
+// to the data file before a replacement's rename, or after it through a
+// descriptor it opened before, until it closes it, is kept: the copy is
+// made again, or the appended bytes are carried into the new file under
+// the lock, or the replacement is refused. Lost with the old file are: what
+// it appends through such a descriptor held open more than a second after
+// the rename (or, where this program may take no lease on the file, as on
+// another user's file, after the moment just after the rename), and any
+// change other than an append made after the replacement's last look at
+// the file.
 //
 // What is kept: a replaced data file keeps its permissions, its extended
 // attributes that this program can read (its access ACL among them) and,

@@ -1,8 +1,9 @@
 // The data file on POSIX systems (Linux): the lock is flock(2) on the
 // directory, the replacement rename(2) after fsync(2) of a scratch file
 // given the data file's owner, extended attributes (its ACL among them) and
-// mode before its first byte, the append one write(2) and fsync(2), undone
-// by ftruncate(2).
+// mode before its first byte, what is appended to the old file meanwhile
+// carried after it (its writers waited for through a read lease), the
+// append one write(2) and fsync(2), undone by ftruncate(2).
 #include "console.hpp"
 #include "data_file.hpp"
 #include "data_file_platform.hpp"
@@ -30,8 +31,10 @@ using platform::scratchOpen;
 namespace {
 
 constexpr const char* aclName = "system.posix_acl_access";
-// How often what another program appends to a replaced file is looked for.
+// How often what another program appends to a replaced file is looked for
+// at once, and how long (ms) its writers are waited for.
 constexpr int carryPasses = 100;
+constexpr int writersWaitMs = 1000;
 
 // A write over the file-size limit fails; it does not end the program.
 void ignoreFileSizeLimit()
@@ -277,27 +280,66 @@ bool protectable(const char* fileName, const struct stat& status)
     return given;
 }
 
-// Appends to the data file `fileName` what another program appended to its
-// old file `old` after its first `from` bytes, until no more comes.
-void carryAppended(int old, off_t from, const char* fileName)
+// What another program appends to the replaced file `old` after its first
+// `from` bytes, carried into the data file `fileName` that replaced it.
+class Carrier {
+public:
+    Carrier(int old, off_t from, const char* fileName) : old_(old), from_(from), fileName_(fileName) {}
+    ~Carrier()
+    {
+        if (into_ >= 0) {
+            fsync(into_);
+            ::close(into_);
+        }
+    }
+    Carrier(const Carrier&) = delete;
+    Carrier& operator=(const Carrier&) = delete;
+
+    // Carries what has come so far.
+    void carry()
+    {
+        struct stat status;
+        for (int pass = 0; pass < carryPasses && fstat(old_, &status) == 0 && status.st_size > from_; ++pass) {
+            if (into_ < 0 && (into_ = ::open(fileName_, O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC)) < 0) {
+                return;
+            }
+            bytes_.resize(static_cast<std::size_t>(status.st_size - from_));
+            const ssize_t got = ::pread(old_, bytes_.data(), bytes_.size(), from_);
+            if (got <= 0 || !writeAll(into_, {bytes_.data(), static_cast<std::size_t>(got)})) {
+                return;
+            }
+            from_ += got;
+        }
+    }
+
+private:
+    int old_;
+    off_t from_;
+    const char* fileName_;
+    int into_ = -1;
+    std::string bytes_;
+};
+
+// Carries into the data file `fileName` what another program appends to the
+// replaced file `old` after its first `from` bytes, until no program holds
+// `old` open for writing (a read lease can be had only then), for a while
+// at most. No program can open it anew: it has no name left.
+void carryUntilClosed(int old, off_t from, const char* fileName)
 {
-    int fd = -1;
-    std::string bytes;
-    struct stat status;
-    for (int pass = 0; pass < carryPasses && fstat(old, &status) == 0 && status.st_size > from; ++pass) {
-        if (fd < 0 && (fd = ::open(fileName, O_WRONLY | O_APPEND | O_NOFOLLOW | O_CLOEXEC)) < 0) {
+    Carrier carrier(old, from, fileName);
+    carrier.carry();
+    for (int waited = 0; waited < writersWaitMs; ++waited) {
+        if (::fcntl(old, F_SETLEASE, F_RDLCK) == 0) {
+            ::fcntl(old, F_SETLEASE, F_UNLCK);
+            carrier.carry();
             return;
         }
-        bytes.resize(static_cast<std::size_t>(status.st_size - from));
-        const ssize_t got = ::pread(old, bytes.data(), bytes.size(), from);
-        if (got <= 0 || !writeAll(fd, {bytes.data(), static_cast<std::size_t>(got)})) {
-            break;
+        // Elsewhere than EAGAIN (a writer holds it) leases are not to be had.
+        if (errno != EAGAIN) {
+            return;
         }
-        from += got;
-    }
-    if (fd >= 0) {
-        fsync(fd);
-        ::close(fd);
+        ::usleep(1000);
+        carrier.carry();
     }
 }
 
@@ -525,7 +567,7 @@ Outcome platform::replaceData(const char* fileName, const Stamp& made)
                       : std::rename(scratchName, fileName) != 0 ? Outcome::Failed
                                                                 : Outcome::Done;
     if (outcome == Outcome::Done && old >= 0) {
-        carryAppended(old, status.st_size, fileName);
+        carryUntilClosed(old, status.st_size, fileName);
     }
     if (old >= 0) {
         ::close(old);

@@ -682,7 +682,10 @@ def ordinary_user(manager, program):
                 label = f"{manager.name} {data[:1].decode()} (file {mode:o}, directory {dir_mode:o})"
                 assert result.returncode == 0, f"{label}: status {result.returncode}"
                 assert text in result.stdout, f"{label}: {result.stdout[-400:]!r}"
+                # Read back by whoever runs the test.
+                os.chmod(path, 0o600)
                 assert read_bytes(path) == before, f"{label}: the file changed"
+                os.chmod(path, mode)
                 assert not os.path.exists(os.path.join(work, "tempo.txt"))
         os.chmod(work, 0o700)
 
@@ -692,8 +695,9 @@ def overtaken(manager, program):
     appends during a delete or a modify, at each moment of the rewrite's
     end, set by the shim: before the last look at the file the copy is made
     again; between that look and the rename, or through a descriptor opened
-    on the old file written just after the rename, the line is carried into
-    the new file; a line with the very key makes the rewrite refuse. The
+    on the old file written just after the rename or until that descriptor
+    is closed, the line is carried into the new file; a line with the very
+    key makes the rewrite refuse. The
     screen tells which happened, and the file must hold what it says."""
     shim = fault_shim()
     if shim is None:
@@ -707,6 +711,7 @@ def overtaken(manager, program):
         ("sync", "delete", extra, "redone"),
         ("rename", "delete", extra, "carried"),
         ("renamed", "delete", extra, "carried"),
+        ("late", "delete", extra, "carried"),
         ("rename", "modify", extra, "carried"),
         ("sync", "delete", victim_line, "refused"),
     ]
@@ -1059,7 +1064,8 @@ def at_once_part(programs, args):
 #   once, at OVERTAKE_AT: "sync", as "tempo.txt" is put on disk (before the
 #   last look at the data file); "rename", just before "tempo.txt" is renamed
 #   over it; "renamed", through a descriptor opened before that rename, just
-#   after it.
+#   after it; "late", through such a descriptor, by a child that writes
+#   50 ms after the rename and only then closes it.
 FAULT_SHIM = r"""
 #define _GNU_SOURCE
 #include <dlfcn.h>
@@ -1170,18 +1176,26 @@ int rename(const char* from, const char* to)
         next = (int (*)(const char*, const char*))dlsym(RTLD_NEXT, "rename");
     }
     int data = -1;
+    int late = 0;
     if (strcmp(from, "tempo.txt") == 0) {
         if (overtaking("rename")) {
             const int before = openData();
             appendLine(before);
             close(before);
-        } else if (overtaking("renamed")) {
+        } else if (overtaking("renamed") || (late = overtaking("late"))) {
             data = openData();
         }
     }
     const int result = next(from, to);
-    if (data >= 0) {
+    if (late && fork() == 0) {
+        usleep(50000);
         appendLine(data);
+        _exit(0);
+    }
+    if (data >= 0) {
+        if (!late) {
+            appendLine(data);
+        }
         close(data);
     }
     return result;
