@@ -10,6 +10,13 @@ namespace data_file {
 namespace {
 
 constexpr std::size_t scratchBlock = 1 << 16;
+constexpr std::size_t readBlock = 1 << 16;
+
+// The same file, whatever became of its contents since.
+bool sameFile(const Stamp& one, const Stamp& other)
+{
+    return one.exists == other.exists && one.device == other.device && one.inode == other.inode;
+}
 
 } // namespace
 
@@ -19,6 +26,24 @@ void platform::watchScratch()
 {
     static const bool registered = (atSignalEnd(removeScratchOnSignal), true);
     (void)registered;
+}
+
+ReadBuffer::ReadBuffer() : buffer_(readBlock)
+{
+    setg(buffer_.data(), buffer_.data(), buffer_.data());
+}
+
+bool ReadBuffer::open(const char* fileName)
+{
+    setg(buffer_.data(), buffer_.data(), buffer_.data());
+    return file_.open(fileName);
+}
+
+ReadBuffer::int_type ReadBuffer::underflow()
+{
+    const std::size_t got = file_.read(buffer_.data(), buffer_.size());
+    setg(buffer_.data(), buffer_.data(), buffer_.data() + got);
+    return got == 0 ? traits_type::eof() : traits_type::to_int_type(buffer_[0]);
 }
 
 ScratchBuffer::ScratchBuffer() : buffer_(scratchBlock)
@@ -38,9 +63,9 @@ ScratchBuffer::int_type ScratchBuffer::overflow(int_type ch)
     return traits_type::not_eof(ch);
 }
 
-bool ScratchBuffer::open(const char* fileName)
+bool ScratchBuffer::open(const char* fileName, Stamp& from)
 {
-    handle_ = platform::openScratch(fileName);
+    handle_ = platform::openScratch(fileName, from);
     failed_ = false;
     return handle_ != -1;
 }
@@ -94,7 +119,7 @@ Replacement::Replacement(const DirectoryLock& lock, const char* fileName) : file
     }
     platform::watchScratch();
     platform::scratchOpen = 1;
-    if (!scratch_.open(fileName)) {
+    if (!scratch_.open(fileName, protectedFrom_)) {
         platform::scratchOpen = 0;
     }
 }
@@ -112,10 +137,9 @@ Outcome Replacement::commit(const Stamp& made)
 {
     Outcome outcome = Outcome::Failed;
     if (scratch_.close()) {
-        // Another program (not under the lock) may have written meanwhile.
-        outcome = stampOf(fileName_) != made         ? Outcome::Overtaken
-                  : platform::replaceData(fileName_) ? Outcome::Done
-                                                     : Outcome::Failed;
+        // Another program (not under the lock) may have written meanwhile,
+        // or put another file in the data file's place.
+        outcome = sameFile(made, protectedFrom_) ? platform::replaceData(fileName_, made) : Outcome::Overtaken;
     }
     if (outcome != Outcome::Done) {
         platform::removeScratch();

@@ -15,8 +15,9 @@ extern volatile std::sig_atomic_t scratchOpen;
 inline constexpr const char* scratchName = "tempo.txt";
 
 // The scratch file made new and empty for writing, with what it keeps of
-// the data file `fileName`: its handle, -1 when it cannot be made.
-std::intptr_t openScratch(const char* fileName);
+// the data file `fileName`, whose stamp `from` then is: its handle, -1 when
+// it cannot be made or given all of that.
+std::intptr_t openScratch(const char* fileName, Stamp& from);
 // Writes part of `data`: how much, -1 on an error.
 long long writeSome(std::intptr_t handle, const char* data, std::size_t size);
 // Puts the scratch file on disk and closes it; false when either failed.
@@ -28,7 +29,9 @@ void watchScratch();
 // while scratchOpen is set (async-signal-safe).
 void removeScratchOnSignal();
 void removeScratch();
-// Renames the finished scratch file over the data file, in one step.
-bool replaceData(const char* fileName);
+// Renames the finished scratch file over the data file, in one step, when
+// the data file has the stamp `made` (else Changed), and carries into it
+// what another program appended to the old file meanwhile.
+Outcome replaceData(const char* fileName, const Stamp& made);
 
 } // namespace data_file::platform

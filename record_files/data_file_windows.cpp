@@ -86,14 +86,15 @@ void appendHex(std::wstring& text, std::uint64_t value, int digits)
     }
 }
 
-// The lock's name: the working directory's volume and file index, the same
-// by whatever path reaches it (a drive letter and its share, subst, a
+// The lock's name: the directory's volume and file index, the same by
+// whatever path reaches it (a drive letter and its share, subst, a
 // junction, a short name), in the namespace of every session of the
 // machine. Empty when the directory's identity cannot be read.
-std::wstring lockName()
+std::wstring lockName(const wchar_t* directory)
 {
-    const HANDLE dir = CreateFileW(L".", FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE dir =
+        CreateFileW(directory, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     if (dir == INVALID_HANDLE_VALUE) {
         return {};
     }
@@ -110,11 +111,32 @@ std::wstring lockName()
     return name;
 }
 
-// The lock's mutex, which every user of the machine may take: a mutex made
-// by one user is otherwise closed to the others.
-HANDLE openLockMutex()
+// The directory that holds the file `fileName` leads to: the working
+// directory, or for a symbolic link the directory of its target.
+std::wstring holdingDirectory(const char* fileName)
 {
-    const std::wstring name = lockName();
+    const HANDLE file = CreateFileW(wide(fileName).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        return L".";
+    }
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD size = GetFinalPathNameByHandleW(file, path.data(), static_cast<DWORD>(path.size()), FILE_NAME_NORMALIZED);
+    if (size >= path.size()) {
+        path.resize(size + 1);
+        size = GetFinalPathNameByHandleW(file, path.data(), static_cast<DWORD>(path.size()), FILE_NAME_NORMALIZED);
+    }
+    CloseHandle(file);
+    path.resize(size < path.size() ? size : 0);
+    const std::size_t slash = path.rfind(L'\\');
+    return slash == std::wstring::npos ? L"." : path.substr(0, slash + 1);
+}
+
+// The lock's mutex of `directory`, which every user of the machine may
+// take: a mutex made by one user is otherwise closed to the others.
+HANDLE openLockMutex(const wchar_t* directory = L".")
+{
+    const std::wstring name = lockName(directory);
     if (name.empty()) {
         return nullptr;
     }
@@ -248,9 +270,11 @@ void platform::removeScratchOnSignal()
     }
 }
 
-DirectoryLock::DirectoryLock()
+DirectoryLock::DirectoryLock() : DirectoryLock(nullptr) {}
+
+DirectoryLock::DirectoryLock(const char* fileName)
 {
-    const HANDLE mutex = openLockMutex();
+    const HANDLE mutex = openLockMutex(fileName == nullptr ? L"." : holdingDirectory(fileName).c_str());
     if (mutex == nullptr) {
         return;
     }
@@ -381,10 +405,10 @@ bool appendable(const char* fileName)
     return !data.exists || (!data.directory && !data.readOnly && writable(name.c_str()));
 }
 
-bool append(const DirectoryLock& lock, const char* fileName, std::string_view line)
+Outcome append(const DirectoryLock& lock, const char* fileName, std::string_view line)
 {
     if (!lock.held()) {
-        return false;
+        return Outcome::Failed;
     }
     platform::watchScratch();
     appending = 1;
@@ -392,28 +416,45 @@ bool append(const DirectoryLock& lock, const char* fileName, std::string_view li
                                       OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         appending = 0;
-        return false;
+        return Outcome::Failed;
     }
     const bool made = GetLastError() != ERROR_ALREADY_EXISTS;
     LARGE_INTEGER size;
-    bool done = GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &size) != 0;
-    if (done && !appendAt(handle, size, line)) {
+    Outcome outcome =
+        GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &size) != 0 ? Outcome::Done : Outcome::Failed;
+    if (outcome == Outcome::Done && !(appendAt(handle, size, line) && FlushFileBuffers(handle) != 0)) {
         // Undone: the file as it was, on disk.
-        done = false;
+        outcome = Outcome::Left;
         if (SetFilePointerEx(handle, size, nullptr, FILE_BEGIN) != 0 && SetEndOfFile(handle) != 0) {
             FlushFileBuffers(handle);
+            outcome = Outcome::Failed;
         }
     }
-    done = CloseHandle(handle) != 0 && done;
-    if (!done && made) {
+    // After the flush the line is on disk, whatever closing says.
+    CloseHandle(handle);
+    if (outcome == Outcome::Failed && made) {
         DeleteFileW(wide(fileName).c_str());
     }
     appending = 0;
-    return done;
+    return outcome;
 }
 
-std::intptr_t platform::openScratch(const char* fileName)
+bool writeFile(const char* fileName, std::string_view text)
 {
+    const HANDLE handle = CreateFileW(wide(fileName).c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return false;
+    }
+    bool afterCr = false;
+    const bool written =
+        GetFileType(handle) == FILE_TYPE_DISK && SetEndOfFile(handle) != 0 && writeAll(handle, onDisk(text, afterCr));
+    return CloseHandle(handle) != 0 && written;
+}
+
+std::intptr_t platform::openScratch(const char* fileName, Stamp& from)
+{
+    from = stampOf(fileName);
     // A stale one goes as a name: a link is removed, not followed.
     DeleteFileW(scratchWide);
     // The data file's attributes that a new file may take (not read-only).
@@ -446,22 +487,26 @@ void platform::removeScratch()
     DeleteFileW(scratchWide);
 }
 
-// Renames the finished scratch file over the data file, in one step.
-bool platform::replaceData(const char* fileName)
+// Another program cannot append to the data file while the rename is
+// made: a file that is open cannot be replaced.
+Outcome platform::replaceData(const char* fileName, const Stamp& made)
 {
+    if (stampOf(fileName) != made) {
+        return Outcome::Overtaken;
+    }
     // Another program (a virus scanner, an editor) may hold the file a moment.
     const std::wstring target = wide(fileName);
     for (int attempt = 0; attempt < 100; ++attempt) {
         if (MoveFileExW(scratchWide, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
-            return true;
+            return Outcome::Done;
         }
         const DWORD error = GetLastError();
         if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) {
-            return false;
+            return Outcome::Failed;
         }
         Sleep(20);
     }
-    return false;
+    return Outcome::Failed;
 }
 
 } // namespace data_file

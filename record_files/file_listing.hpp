@@ -5,8 +5,8 @@
 #pragma once
 
 #include "console.hpp"
+#include "data_file.hpp"
 
-#include <fstream>
 #include <iostream>
 #include <string>
 
@@ -40,17 +40,33 @@ void listRecords(std::istream& in, const char* header, Read readRecord, Show sho
     std::cout << closing;
 }
 
-// The same for the file `fileName`, opened with a second try if the first
-// fails, and closed on return.
+// What a program that only reads its file says, after what it showed, when
+// the file exists and cannot be read to its end (a directory or a pipe in
+// its place, a read error).
+inline void reportUnreadable(const char* fileName)
+{
+    std::cout << "\n\tError. No se pudo leer el archivo " << fileName;
+}
+
+// The same for the file `fileName`, read through the data file's reader,
+// opened with a second try if the first fails, and closed on return. A
+// record cut by a read error is not shown; such a file is said after
+// `closing`.
 template <class Read, class Show>
 void listRecords(const char* fileName, const char* header, Read readRecord, Show showRow, unsigned rowWait,
                  const char* closing)
 {
-    std::ifstream in(fileName);
-    if (!in.is_open()) {
-        in.open(fileName);
+    data_file::ReadBuffer source;
+    if (!source.open(fileName)) {
+        source.open(fileName);
     }
-    listRecords(in, header, readRecord, showRow, rowWait, closing);
+    std::istream in(&source);
+    listRecords(
+        in, header, [&readRecord, &source](std::istream& from) { return readRecord(from) && !source.failed(); },
+        showRow, rowWait, closing);
+    if (source.failed()) {
+        reportUnreadable(fileName);
+    }
 }
 
 } // namespace file_listing

@@ -18,6 +18,13 @@ void reportChangedFile(const char* fileName)
               << " fue cambiado por otro programa durante la operación; no se modificó";
 }
 
+// An append that failed and could not be undone.
+void reportLeftAppend(const char* fileName)
+{
+    std::cout << "\n\tError. No se pudo escribir el archivo " << shortName(fileName)
+              << "; quedó al final lo que se alcanzó a escribir del registro";
+}
+
 } // namespace
 
 void opening(const char* titles)
@@ -46,6 +53,7 @@ void report(Saved saved, const char* fileName)
     case Saved::Outdated:
     case Saved::Overtaken: reportChangedFile(fileName); break;
     case Saved::Failed: reportFailedRewrite(fileName); break;
+    case Saved::Left: reportLeftAppend(fileName); break;
     }
 }
 

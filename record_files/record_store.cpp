@@ -110,11 +110,15 @@ Saved appendRecord(const Records& records, const std::string& key, const data_fi
 {
     // Made first: a search for the key again reads over the buffer.
     const std::string line = lineOf(records);
-    const data_file::DirectoryLock lock;
+    const data_file::DirectoryLock lock(records.fileName);
     if (lock.held() && data_file::stampOf(records.fileName) != checked && findKey(records, key)) {
         return Saved::Outdated;
     }
-    return data_file::append(lock, records.fileName, line) ? Saved::Done : Saved::Failed;
+    switch (data_file::append(lock, records.fileName, line)) {
+    case data_file::Outcome::Done: return Saved::Done;
+    case data_file::Outcome::Left: return Saved::Left;
+    default: return Saved::Failed;
+    }
 }
 
 Rewrite::Rewrite(Records records) : records_(std::move(records)) {}

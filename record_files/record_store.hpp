@@ -46,8 +46,10 @@ bool findKey(const Records& records, const std::string& key);
 // were answered on is no longer in the file (another program changed the
 // records with the key, or added the key of an add). Overtaken: another
 // program changed the file during every copy. Failed: it could not be
-// written. In all but Done the file is as it was.
-enum class Saved { Done, Broken, Outdated, Overtaken, Failed };
+// written. In all but Done and Left the file is as it was. Left: an append
+// failed and its undo failed too, so the file keeps what was written of
+// the line.
+enum class Saved { Done, Broken, Outdated, Overtaken, Failed, Left };
 
 // Add: appends the buffer's record as one line, under the lock. When the
 // file is no longer the one `checked` (where `key` was not found), the key

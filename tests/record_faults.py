@@ -10,8 +10,9 @@
 - several managers deleting and modifying in one directory at once: no
   record lost, none in the wrong file; two adds of one key: one stored;
 - a directory or a pipe in the data file's place: every keyed operation of
-  every manager (and the programs that only read their files) ends
-  normally with its error or not-found text, add before its questions;
+  every manager ends normally with its error or not-found text, add before
+  its questions; the programs without a menu say a directory, a pipe, a
+  file they may not open or a read error in their file, never wait on it;
 - one manager held at a modify prompt while others delete and add in the
   same directory and the same file: they do not wait, and every change is
   kept; a change to the very record being modified (its key or another
@@ -23,7 +24,16 @@
   second name refused, a planted "tempo.txt" not followed, a drop box or a
   read-only file refused for an ordinary user (nobody, when run as root),
   a file that cannot be read never taken as empty, a line that another
-  program appends during a delete never lost.
+  program appends at any moment of a rewrite's end kept or the rewrite
+  refused (set by a shim, so on any file system);
+- "tempo.txt" never open to another user watching it; the data file's ACL
+  and extended attributes kept, no default ACL of the directory given, an
+  attribute that cannot be given refused; an add whose sync fails undone
+  and said; an add through a link locking the directory of the file;
+  append-only files and directories (chattr +a) and sticky directories of
+  another user refused by delete and modify before their questions, an add
+  that cannot be undone said. What needs root or a file system's support
+  says so and is skipped.
 
 Usage: record_faults.py BIN_DIR [KILLS] [--launcher CMD] [--portable]
                         [--part PART]... [--manager NAME]...
@@ -32,6 +42,8 @@ Usage: record_faults.py BIN_DIR [KILLS] [--launcher CMD] [--portable]
 wine64, NAME_marks.exe, which write "\n" line ends as on Linux)
 """
 import argparse
+import atexit
+import fcntl
 import os
 import random
 import resource
@@ -244,19 +256,47 @@ def unreadable(manager, program):
                 assert os.listdir(work) == [manager.data_file], os.listdir(work)
 
 
+UNREAD = b"Error. No se pudo leer el archivo"
+UNWRITTEN_REPORT = b"Error. No se pudo escribir el archivo informe.txt"
+
+
 def unreadable_readers(bin_dir):
+    """A directory, a pipe (not under wine) or a file this user may not
+    open, in the place of the file of a program without a menu: the program
+    says it, never waits on it (it reads through the data file's reader and
+    writes "informe.txt" only where it is a regular file or missing), and
+    ends normally."""
     report_input = "".join(f"{1000 + i}\nNombre\nApellido\n30\nm\n100\n12\n" for i in range(10)) + "N\n"
+    kinds = ("directory",) if LAUNCHER else ("directory", "pipe", "closed file")
     checked = 0
-    for name, data_file, data, text in READERS:
+    for name, data_file, data, _ in READERS:
         program = os.path.join(os.path.abspath(bin_dir), name + "_marks" + suffix())
         if not os.path.exists(program):
             continue
-        with tempfile.TemporaryDirectory() as work:
-            os.mkdir(os.path.join(work, data_file))
-            result = run(program, work, data or report_input.encode())
-            assert result.returncode == 0 and text in result.stdout, \
-                f"{name} with a directory for {data_file}: status {result.returncode}\n{result.stdout[-600:]!r}"
-            checked += 1
+        written = name == "report_writer"
+        for kind in kinds:
+            with tempfile.TemporaryDirectory() as work:
+                path = os.path.join(work, data_file)
+                if kind == "directory":
+                    os.mkdir(path)
+                elif kind == "pipe":
+                    os.mkfifo(path)
+                else:
+                    write_bytes(path, b"")
+                    os.chmod(path, 0o444 if written else 0o000)
+                    hand_over(work)
+                label = f"{name} with a {kind} for {data_file}"
+                try:
+                    result = run(program, work, data or report_input.encode(), timeout=20,
+                                 ordinary=kind == "closed file")
+                except subprocess.TimeoutExpired:
+                    raise AssertionError(f"{label}: waited")
+                assert result.returncode == 0 and result.stdout.rstrip().endswith(b"[pause]"), \
+                    f"{label}: status {result.returncode}\n{result.stdout[-600:]!r}"
+                said = UNWRITTEN_REPORT if written else UNREAD
+                assert said in result.stdout, f"{label}: not said\n{result.stdout[-600:]!r}"
+                assert NOT_FOUND not in result.stdout, f"{label}: a file not read said not to hold the code"
+                checked += 1
     return checked
 
 
@@ -642,37 +682,323 @@ def ordinary_user(manager, program):
                 label = f"{manager.name} {data[:1].decode()} (file {mode:o}, directory {dir_mode:o})"
                 assert result.returncode == 0, f"{label}: status {result.returncode}"
                 assert text in result.stdout, f"{label}: {result.stdout[-400:]!r}"
+                # Read back by whoever runs the test.
+                os.chmod(path, 0o600)
                 assert read_bytes(path) == before, f"{label}: the file changed"
+                os.chmod(path, mode)
                 assert not os.path.exists(os.path.join(work, "tempo.txt"))
         os.chmod(work, 0o700)
 
 
-def overtaken(manager, program, tries=3):
-    """A line that another program (a shell's >>) appends while a delete is
-    between its copy and its rename is never lost: the delete is redone or
-    refused."""
-    keys = keys_with_victim(manager, 200_000)
+def overtaken(manager, program):
+    """A line that another program (a shell's >>, which takes no lock)
+    appends during a delete or a modify, at each moment of the rewrite's
+    end, set by the shim: before the last look at the file the copy is made
+    again; between that look and the rename, or through a descriptor opened
+    on the old file written just after the rename or until that descriptor
+    is closed, the line is carried into the new file; a line with the very
+    key makes the rewrite refuse. The
+    screen tells which happened, and the file must hold what it says."""
+    shim = fault_shim()
+    if shim is None:
+        return "skipped (no C compiler for the shim)"
+    keys = keys_with_victim(manager, 2000)
     victim = victim_key(manager)
-    before = manager.file(keys)
-    after = encoded(deleted(manager.lines(keys), victim))
-    extra = manager.line(new_key(manager), 1).encode("cp1252") + b"\n"
+    lines = manager.lines(keys)
+    extra = manager.line(new_key(manager), 1) + "\n"
+    victim_line = manager.line(victim, 2) + "\n"
+    table = [
+        ("sync", "delete", extra, "redone"),
+        ("rename", "delete", extra, "carried"),
+        ("renamed", "delete", extra, "carried"),
+        ("late", "delete", extra, "carried"),
+        ("rename", "modify", extra, "carried"),
+        ("sync", "delete", victim_line, "refused"),
+    ]
     with tempfile.TemporaryDirectory() as work:
         path = os.path.join(work, manager.data_file)
-        scratch = os.path.join(work, "tempo.txt")
-        for _ in range(tries):
-            write_bytes(path, before)
-            process = start(program, work, manager.delete_input(victim))
-            while process.poll() is None:
-                try:
-                    if os.path.getsize(scratch) >= len(after):
-                        break
-                except OSError:
-                    pass
-            with open(path, "ab") as f:
-                f.write(extra)
-            assert process.wait(timeout=60) == 0
+        for at, kind, line, expected in table:
+            write_bytes(path, encoded(lines))
+            data = manager.delete_input(victim) if kind == "delete" else manager.modify_input(victim)
+            env = with_shim(shim, OVERTAKE_AT=at, OVERTAKE_FILE=manager.data_file, OVERTAKE_LINE=line)
+            result = subprocess.run([program], cwd=work, input=data, capture_output=True, env=env, timeout=60)
+            label = f"{manager.name} {kind} with a line appended at {at}"
+            assert result.returncode == 0, f"{label}: status {result.returncode}"
+            refused = CHANGED in result.stdout
+            assert refused == (expected == "refused"), f"{label}: {result.stdout[-500:]!r}"
+            done = deleted(lines, victim) if kind == "delete" else modified(manager, lines, victim)
             now = read_bytes(path)
-            assert now in (after + extra, before + extra), f"{manager.name}: a line appended by another program was lost"
+            assert now == encoded((lines if refused else done) + [line]), \
+                f"{label}: {'refused' if refused else 'made'}, and the file holds\n{now[-300:]!r}"
+            assert (DELETED in result.stdout) == (kind == "delete" and not refused), f"{label}: success line"
+            assert not os.path.exists(os.path.join(work, "tempo.txt"))
+    return "kept: redone, carried or refused, as the screen says"
+
+
+def private_scratch(manager, program):
+    """Another user spinning on "tempo.txt" while a root-owned 0600 data
+    file in a 0755 directory is rewritten, under umask 022 and 000, never
+    opens it (to read or to append) nor sees it open to others."""
+    if not ORDINARY:
+        return "skipped (another user to watch needs root)"
+    watcher = built("watcher", WATCHER, False)
+    if watcher is None:
+        return "skipped (no C compiler for the watcher)"
+    keys = keys_with_victim(manager, 2000)
+    victim = victim_key(manager)
+    before = manager.file(keys)
+    with tempfile.TemporaryDirectory() as work:
+        os.chmod(work, 0o755)
+        path = os.path.join(work, manager.data_file)
+        stop = os.path.join(work, "fin")
+        watching = subprocess.Popen(ORDINARY + [watcher, os.path.join(work, "tempo.txt"), stop],
+                                    stdout=subprocess.PIPE)
+        try:
+            for mask in (0o022, 0o000):
+                for i in range(10):
+                    write_bytes(path, before)
+                    os.chmod(path, 0o600)
+                    data = manager.modify_input(victim) if i % 2 else manager.delete_input(victim)
+                    result = run(program, work, data, preexec=lambda: os.umask(mask))
+                    assert result.returncode == 0 and os.stat(path).st_mode & 0o7777 == 0o600
+        finally:
+            write_bytes(stop, b"")
+            seen = watching.communicate(timeout=30)[0].split()
+        opened, open_to_others = int(seen[0]), int(seen[1])
+    assert (opened, open_to_others) == (0, 0), \
+        f"{manager.name}: another user opened tempo.txt {opened} times, saw it open to others {open_to_others} times"
+    return "another user never opened tempo.txt nor saw it open to others"
+
+
+def attributes_of(path):
+    """The mode and every extended attribute of `path` (its ACL among them)."""
+    names = os.listxattr(path, follow_symlinks=False)
+    return os.stat(path).st_mode & 0o7777, {name: os.getxattr(path, name, follow_symlinks=False) for name in names}
+
+
+def attributes(manager, program):
+    """A delete or a modify, of a key that is there or not, keeps the data
+    file's ACL (the user it names can still add) and its extended
+    attributes, and gives it no ACL from the directory's default; as an
+    ordinary user, a file with an attribute that cannot be given to the
+    replacement is refused before the questions and left as it is."""
+    if shutil.which("setfacl") is None:
+        return "skipped (no setfacl)"
+    keys = [keys_of(manager, i) for i in range(20)]
+    before = manager.file(keys)
+    gone, missing = keys_of(manager, 4), new_key(manager)
+    with tempfile.TemporaryDirectory() as work:
+        os.chmod(work, 0o755)
+        path = os.path.join(work, manager.data_file)
+        write_bytes(path, before)
+        os.chmod(path, 0o640)
+        try:
+            os.setxattr(path, "user.origen", b"notas")
+        except OSError as error:
+            return f"skipped (no user attributes here: {error.strerror})"
+        if subprocess.run(["setfacl", "-m", "u:nobody:rw-", path], stderr=subprocess.DEVNULL).returncode != 0:
+            return "skipped (no ACL here)"
+        kept = attributes_of(path)
+        for data in (manager.delete_input(gone), manager.delete_input(missing),
+                     manager.modify_input(keys_of(manager, 5)), manager.modify_input(missing)):
+            result = run(program, work, data)
+            assert result.returncode == 0 and NOT_WRITTEN not in result.stdout, result.stdout[-400:]
+            assert attributes_of(path) == kept, f"{manager.name}: {attributes_of(path)} instead of {kept}"
+        if ORDINARY:
+            # The user the ACL names may still add.
+            result = run(program, work, manager.add_input(missing), ordinary=True)
+            assert NOT_WRITTEN not in result.stdout and manager.added_line(missing).encode() in read_bytes(path)
+        inherited = os.path.join(work, "heredado")
+        os.mkdir(inherited)
+        subprocess.run(["setfacl", "-d", "-m", "u:nobody:rwx", inherited], check=True)
+        path = os.path.join(inherited, manager.data_file)
+        write_bytes(path, before)
+        subprocess.run(["setfacl", "-b", path], check=True)
+        os.chmod(path, 0o600)
+        result = run(program, inherited, manager.delete_input(gone))
+        assert result.returncode == 0 and attributes_of(path) == (0o600, {}), \
+            f"{manager.name}: the directory's default ACL given: {attributes_of(path)}"
+        if not ORDINARY:
+            return "ACL and attributes kept, no default ACL given"
+        # A file capability: the replacement's user may not set it.
+        path = os.path.join(work, manager.data_file)
+        write_bytes(path, before)
+        os.chmod(work, 0o700)
+        hand_over(work, path)
+        os.setxattr(path, "security.capability", (0x02000000).to_bytes(4, "little") + (1 << 13).to_bytes(4, "little")
+                    + bytes(12))
+        kept = attributes_of(path)
+        refused_at_opening(manager, program, work, before, ordinary=True)
+        assert attributes_of(path) == kept, f"{manager.name}: the refused file's attributes changed"
+    return "ACL and attributes kept, no default ACL given, an attribute that cannot be kept refused"
+
+
+def sync_failure(manager, program):
+    """An add whose sync fails (a write-back error, through the shim) is a
+    failed add: the file as it was (or still missing), and said."""
+    shim = fault_shim()
+    if shim is None:
+        return "skipped (no C compiler for the shim)"
+    key = new_key(manager)
+    before = manager.file([keys_of(manager, i) for i in range(20)])
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, manager.data_file)
+        env = with_shim(shim, FSYNC_FAIL_NAME=manager.data_file)
+        for exists in (True, False):
+            if exists:
+                write_bytes(path, before)
+            else:
+                os.remove(path)
+            result = subprocess.run([program], cwd=work, input=manager.add_input(key), capture_output=True, env=env,
+                                    timeout=60)
+            label = f"{manager.name} add to a{' missing' if not exists else 'n existing'} file whose sync fails"
+            assert result.returncode == 0 and NOT_WRITTEN in result.stdout, f"{label}: {result.stdout[-400:]!r}"
+            assert (read_bytes(path) == before) if exists else not os.path.exists(path), f"{label}: file changed"
+    return "an add whose sync fails: file unchanged, error shown"
+
+
+def link_lock(manager, program):
+    """An add through a symbolic link to a data file in another directory
+    takes the lock of that directory: while another program holds it, the
+    add waits. Adds through the link beside deletes in the file's own
+    directory lose nothing."""
+    keys = [keys_of(manager, i) for i in range(3000)]
+    lines = manager.lines(keys)
+    key = new_key(manager)
+    with tempfile.TemporaryDirectory() as work:
+        here, there = os.path.join(work, "d1"), os.path.join(work, "d2")
+        os.mkdir(here)
+        os.mkdir(there)
+        real = os.path.join(there, manager.data_file)
+        write_bytes(real, encoded(lines))
+        os.symlink(os.path.join("..", "d2", manager.data_file), os.path.join(here, manager.data_file))
+        held = os.open(there, os.O_RDONLY)
+        fcntl.flock(held, fcntl.LOCK_EX)
+        try:
+            adding = Session(program, here)
+            adding.send(f"5\n{key}\n")
+            adding.wait_for("no se encuentra en el archivo")
+            adding.send(typed(manager.add).decode())
+            adding.process.stdin.close()
+            time.sleep(0.5)
+            assert adding.process.poll() is None, f"{manager.name}: an add through a link did not wait for the lock"
+            assert read_bytes(real) == encoded(lines)
+        finally:
+            fcntl.flock(held, fcntl.LOCK_UN)
+            os.close(held)
+        assert adding.process.wait(timeout=20) == 0
+        lines.append(manager.added_line(key))
+        assert read_bytes(real) == encoded(lines), f"{manager.name}: the add after the lock was released"
+        # Side by side: every add reported done is kept.
+        added = [9100 + i if manager.numeric else f"OTRO{i}" for i in range(40)]
+        gone = keys[:40]
+        deleting = threading.Thread(target=lambda: [run(program, there, manager.delete_input(k)) for k in gone])
+        deleting.start()
+        for k in added:
+            result = run(program, here, manager.add_input(k))
+            assert result.returncode == 0 and NOT_WRITTEN not in result.stdout
+        deleting.join()
+        kept = [line for line in lines if line.split(" ")[0] not in {str(k) for k in gone}]
+        expected = sorted(kept + [manager.added_line(k) for k in added])
+        now = sorted(read_bytes(real).decode("cp1252").splitlines(keepends=True))
+        assert now == expected, \
+            f"{manager.name}: adds through a link beside deletes: {len(now)} lines, not {len(expected)}"
+    return "an add through a link waited for the lock of the file's directory; 40 adds beside 40 deletes kept"
+
+
+def chattr(path, flag):
+    return shutil.which("chattr") is not None and \
+        subprocess.run(["chattr", flag, path], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+
+
+LEFT = "quedó al final lo que se alcanzó a escribir del registro".encode("cp1252")
+
+
+def refused_at_opening(manager, program, work, before, ordinary=False, stale=None):
+    """Delete and modify say NOT_WRITTEN before asking the key, and leave
+    the data file as it was and no "tempo.txt" (a `stale` one as it was)."""
+    path = os.path.join(work, manager.data_file)
+    gone = keys_of(manager, 4)
+    for data, prompt in ((manager.delete_input(gone), b" a eliminar: "),
+                         (manager.modify_input(gone), b" a modificar: ")):
+        result = run(program, work, data, ordinary=ordinary)
+        label = f"{manager.name} {data[:1].decode()}"
+        assert result.returncode == 0 and NOT_WRITTEN in result.stdout, f"{label}: {result.stdout[-400:]!r}"
+        assert prompt not in result.stdout, f"{label}: asked before refusing"
+        assert read_bytes(path) == before, f"{label}: the file changed"
+        scratch = os.path.join(work, "tempo.txt")
+        assert read_bytes(scratch) == stale if stale else not os.path.exists(scratch), f"{label}: tempo.txt"
+
+
+def append_only(manager, program):
+    """An append-only data file (chattr +a) is refused by delete and modify
+    before their questions; an add to it that is cut short (a file-size
+    limit, a failed sync) and cannot be undone says what it left. In an
+    append-only directory delete and modify are refused before their
+    questions too, with no "tempo.txt" left, and an add is made."""
+    keys = [keys_of(manager, i) for i in range(20)]
+    before = manager.file(keys)
+    key = new_key(manager)
+    line = manager.added_line(key).encode("cp1252")
+    shim = fault_shim()
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, manager.data_file)
+        write_bytes(path, before)
+        if not chattr(path, "+a"):
+            return "skipped (chattr +a refused: it needs root and a file system that keeps the flag)"
+        try:
+            refused_at_opening(manager, program, work, before)
+
+            def limit():
+                signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+                resource.setrlimit(resource.RLIMIT_FSIZE, (len(before) + 10, len(before) + 10))
+
+            result = run(program, work, manager.add_input(key), limit)
+            assert LEFT in result.stdout and b"no se modific" not in result.stdout, result.stdout[-400:]
+            assert read_bytes(path) == before + line[:10], f"{manager.name}: {read_bytes(path)[-40:]!r}"
+            if shim is not None:
+                env = with_shim(shim, FSYNC_FAIL_NAME=manager.data_file)
+                result = subprocess.run([program], cwd=work, input=manager.add_input(key + 1 if manager.numeric
+                                        else key + "X"), capture_output=True, env=env, timeout=60)
+                assert LEFT in result.stdout, result.stdout[-400:]
+        finally:
+            chattr(path, "-a")
+        write_bytes(path, before)
+        if not chattr(work, "+a"):
+            return "file refused, an add cut short said; directory skipped (chattr +a refused)"
+        try:
+            refused_at_opening(manager, program, work, before)
+            result = run(program, work, manager.add_input(key))
+            assert result.returncode == 0 and read_bytes(path) == before + line, result.stdout[-400:]
+        finally:
+            chattr(work, "-a")
+    return "append-only file and directory: delete and modify refused at the opening, an add cut short said"
+
+
+def sticky_dir(manager, program):
+    """In a sticky directory (1777) of root's, as nobody: a data file of
+    root's that nobody may write, or a stale "tempo.txt" of root's beside a
+    data file of nobody's, cannot be replaced: delete and modify refuse
+    before their questions and leave no "tempo.txt"; without the stale file
+    the delete is made."""
+    if not ORDINARY:
+        return "skipped (another user's file needs root)"
+    keys = [keys_of(manager, i) for i in range(20)]
+    before = manager.file(keys)
+    with tempfile.TemporaryDirectory() as work:
+        os.chmod(work, 0o1777)
+        path, scratch = os.path.join(work, manager.data_file), os.path.join(work, "tempo.txt")
+        write_bytes(path, before)
+        os.chmod(path, 0o666)
+        refused_at_opening(manager, program, work, before, ordinary=True)
+        hand_over(path)
+        write_bytes(scratch, b"otro\n")
+        refused_at_opening(manager, program, work, before, ordinary=True, stale=b"otro\n")
+        os.remove(scratch)
+        gone = keys_of(manager, 4)
+        run(program, work, manager.delete_input(gone), ordinary=True)
+        assert read_bytes(path) == encoded(deleted(manager.lines(keys), gone)), f"{manager.name}: own file not replaced"
+    return "sticky directory: another user's file or tempo.txt refused at the opening"
 
 
 def cut_short(manager, program):
@@ -714,8 +1040,8 @@ def unreadable_part(programs, args):
         unreadable(manager, program)
     print(f"{len(programs)} managers with a directory for their data file: search, modify, delete and add "
           "end with their texts")
-    print(f"{unreadable_readers(args.bin_dir)} reading programs with a directory for their file: "
-          "ended normally")
+    print(f"{unreadable_readers(args.bin_dir)} runs of the programs without a menu with a directory"
+          f"{'' if LAUNCHER else ', a pipe or a closed file'} for their file: said, not waited on")
 
 
 def held_part(programs, args):
@@ -729,16 +1055,40 @@ def at_once_part(programs, args):
     print(f"{runs} managers at once in one directory ({len(programs)} kinds): no record lost or misplaced")
 
 
-# read(2) of the data file, through LD_PRELOAD: the file named by
-# READ_FAIL_NAME gives its first READ_FAIL_AFTER bytes, then fails with EIO.
-READ_SHIM = r"""
+# Faults of the system calls, through LD_PRELOAD, each set by its variables:
+# - read(2) of the file named READ_FAIL_NAME gives its first READ_FAIL_AFTER
+#   bytes, then fails with EIO;
+# - fsync(2) and fdatasync(2) of the file named FSYNC_FAIL_NAME fail with
+#   EIO, the first time only (a write-back error is told once);
+# - another program (a shell's >>) appends OVERTAKE_LINE to OVERTAKE_FILE
+#   once, at OVERTAKE_AT: "sync", as "tempo.txt" is put on disk (before the
+#   last look at the data file); "rename", just before "tempo.txt" is renamed
+#   over it; "renamed", through a descriptor opened before that rename, just
+#   after it; "late", through such a descriptor, by a child that writes
+#   50 ms after the rename and only then closes it.
+FAULT_SHIM = r"""
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
+
+/* Whether the open file fd has the name `name` (its last part). */
+static int named(int fd, const char* name)
+{
+    char link[64], path[4096];
+    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    const ssize_t length = name == NULL ? -1 : readlink(link, path, sizeof path - 1);
+    if (length <= 0) {
+        return 0;
+    }
+    path[length] = '\0';
+    const char* base = strrchr(path, '/');
+    return base != NULL && strcmp(base + 1, name) == 0;
+}
 
 ssize_t read(int fd, void* buffer, size_t size)
 {
@@ -746,40 +1096,177 @@ ssize_t read(int fd, void* buffer, size_t size)
     if (next == NULL) {
         next = (ssize_t(*)(int, void*, size_t))dlsym(RTLD_NEXT, "read");
     }
-    const char* name = getenv("READ_FAIL_NAME");
-    char link[64], path[4096];
-    snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
-    const ssize_t length = name == NULL ? -1 : readlink(link, path, sizeof path - 1);
-    if (length > 0) {
-        path[length] = '\0';
-        const char* base = strrchr(path, '/');
-        if (base != NULL && strcmp(base + 1, name) == 0) {
-            const off_t at = lseek(fd, 0, SEEK_CUR);
-            const off_t after = atol(getenv("READ_FAIL_AFTER"));
-            if (at >= after) {
-                errno = EIO;
-                return -1;
-            }
-            if ((off_t)size > after - at) {
-                size = (size_t)(after - at);
-            }
+    if (named(fd, getenv("READ_FAIL_NAME"))) {
+        const off_t at = lseek(fd, 0, SEEK_CUR);
+        const off_t after = atol(getenv("READ_FAIL_AFTER"));
+        if (at >= after) {
+            errno = EIO;
+            return -1;
+        }
+        if ((off_t)size > after - at) {
+            size = (size_t)(after - at);
         }
     }
     return next(fd, buffer, size);
 }
+
+/* True the first time that `when` is OVERTAKE_AT. */
+static int overtaking(const char* when)
+{
+    static int done;
+    const char* at = getenv("OVERTAKE_AT");
+    if (done || at == NULL || strcmp(at, when) != 0) {
+        return 0;
+    }
+    done = 1;
+    return 1;
+}
+
+static int openData(void)
+{
+    return open(getenv("OVERTAKE_FILE"), O_WRONLY | O_APPEND);
+}
+
+static void appendLine(int fd)
+{
+    const char* line = getenv("OVERTAKE_LINE");
+    if (fd >= 0 && write(fd, line, strlen(line)) < 0) {
+        perror("shim");
+    }
+}
+
+static int failedSync(int fd)
+{
+    static int failed;
+    if (!failed && named(fd, getenv("FSYNC_FAIL_NAME"))) {
+        failed = 1;
+        errno = EIO;
+        return 1;
+    }
+    return 0;
+}
+
+int fsync(int fd)
+{
+    static int (*next)(int);
+    if (next == NULL) {
+        next = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
+    }
+    if (named(fd, "tempo.txt") && overtaking("sync")) {
+        const int data = openData();
+        appendLine(data);
+        close(data);
+    }
+    return failedSync(fd) ? -1 : next(fd);
+}
+
+int fdatasync(int fd)
+{
+    static int (*next)(int);
+    if (next == NULL) {
+        next = (int (*)(int))dlsym(RTLD_NEXT, "fdatasync");
+    }
+    return failedSync(fd) ? -1 : next(fd);
+}
+
+int rename(const char* from, const char* to)
+{
+    static int (*next)(const char*, const char*);
+    if (next == NULL) {
+        next = (int (*)(const char*, const char*))dlsym(RTLD_NEXT, "rename");
+    }
+    int data = -1;
+    int late = 0;
+    if (strcmp(from, "tempo.txt") == 0) {
+        if (overtaking("rename")) {
+            const int before = openData();
+            appendLine(before);
+            close(before);
+        } else if (overtaking("renamed") || (late = overtaking("late"))) {
+            data = openData();
+        }
+    }
+    const int result = next(from, to);
+    if (late && fork() == 0) {
+        usleep(50000);
+        appendLine(data);
+        _exit(0);
+    }
+    if (data >= 0) {
+        if (!late) {
+            appendLine(data);
+        }
+        close(data);
+    }
+    return result;
+}
 """
 
+# Another user looking at "tempo.txt": WATCHER PATH STOP tries to open PATH
+# for reading and for appending, and looks at its permissions, until STOP
+# exists; it prints how often it could open it and how often it was open to
+# others than its owner.
+WATCHER = r"""
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-def read_shim(work):
-    """The shim built in `work`; None where no C compiler is found."""
-    compiler = shutil.which("cc") or shutil.which("gcc")
-    if compiler is None:
-        return None
-    source, library = os.path.join(work, "shim.c"), os.path.join(work, "shim.so")
-    with open(source, "w") as f:
-        f.write(READ_SHIM)
-    subprocess.run([compiler, "-shared", "-fPIC", "-o", library, source, "-ldl"], check=True)
-    return library
+int main(int argc, char** argv)
+{
+    long opened = 0, open_to_others = 0;
+    struct stat status;
+    while (argc == 3 && access(argv[2], F_OK) != 0) {
+        for (int i = 0; i < 1000; ++i) {
+            for (int flags = 0; flags < 2; ++flags) {
+                const int fd = open(argv[1], (flags ? O_WRONLY | O_APPEND : O_RDONLY) | O_NONBLOCK | O_NOFOLLOW);
+                if (fd >= 0) {
+                    ++opened;
+                    close(fd);
+                }
+            }
+            if (lstat(argv[1], &status) == 0 && (status.st_mode & 077) != 0) {
+                ++open_to_others;
+            }
+        }
+    }
+    printf("%ld %ld\n", opened, open_to_others);
+    return 0;
+}
+"""
+
+BUILT = {}
+
+
+def built(name, source, shared):
+    """The helper `name` compiled from `source` (a shared library when
+    `shared`), once per run, where every user may use it; None where no C
+    compiler is found."""
+    if name not in BUILT:
+        compiler = shutil.which("cc") or shutil.which("gcc")
+        if compiler is None:
+            BUILT[name] = None
+            return None
+        work = tempfile.mkdtemp(prefix="record_faults-")
+        atexit.register(shutil.rmtree, work, True)
+        os.chmod(work, 0o755)
+        path = os.path.join(work, name)
+        with open(path + ".c", "w") as f:
+            f.write(source)
+        subprocess.run([compiler] + (["-shared", "-fPIC"] if shared else []) + ["-o", path, path + ".c", "-ldl"],
+                       check=True)
+        BUILT[name] = path
+    return BUILT[name]
+
+
+def fault_shim():
+    return built("shim.so", FAULT_SHIM, True)
+
+
+def with_shim(shim, **faults):
+    """The environment of a program run with the shim and these faults."""
+    return dict(environment(), LD_PRELOAD=shim, ASAN_OPTIONS="verify_asan_link_order=0",
+                **{name: str(value) for name, value in faults.items()})
 
 
 def read_error(manager, program, shim):
@@ -795,8 +1282,7 @@ def read_error(manager, program, shim):
     with tempfile.TemporaryDirectory() as work:
         path = os.path.join(work, manager.data_file)
         write_bytes(path, before)
-        env = dict(environment(), LD_PRELOAD=shim, READ_FAIL_NAME=manager.data_file, READ_FAIL_AFTER=str(after),
-                   ASAN_OPTIONS="verify_asan_link_order=0")
+        env = with_shim(shim, READ_FAIL_NAME=manager.data_file, READ_FAIL_AFTER=after)
         for operation, data, text in (("search", manager.search_input(keys[cut]), NOT_FOUND),
                                       ("list", typed(["1"]), None),
                                       ("delete", manager.delete_input(keys[2]), BROKEN),
@@ -813,15 +1299,51 @@ def read_error(manager, program, shim):
             assert read_bytes(path) == before, f"{label}: the file changed"
 
 
+# The programs that only read their file: a record line, and what its row
+# shows of it.
+READER_LINES = {
+    "advisor_check": (lambda i: f"{1000 + i} Nombre{i} Apellido{i} Cali 30 F Credito", lambda i: f"\t{1000 + i}\t"),
+    "property_viewer": (lambda i: f"E{i % 10} Elemento{i} {i + 1} 1.008 0.09 2.20 Gas", lambda i: f"\tElemento{i} "),
+    "register_viewer": (lambda i: f"Nombre{i} Apellido{i} 30 Cali F Ingeniera Lectura", lambda i: f"\tNombre{i}\t"),
+}
+
+
+def read_error_readers(bin_dir, shim):
+    """A read error in a record's last field: the programs that only read
+    their file show the records before it, then say that the file could not
+    be read (advisor_check also at the verification), and end normally."""
+    checked = 0
+    for name, data_file, data, _ in READERS:
+        program = os.path.join(os.path.abspath(bin_dir), name + "_marks")
+        if name not in READER_LINES or not os.path.exists(program):
+            continue
+        line, row = READER_LINES[name]
+        lines = [line(i) + "\n" for i in range(20)]
+        cut = 10
+        with tempfile.TemporaryDirectory() as work:
+            write_bytes(os.path.join(work, data_file), encoded(lines))
+            env = with_shim(shim, READ_FAIL_NAME=data_file, READ_FAIL_AFTER=len(encoded(lines[:cut + 1])) - 3)
+            result = subprocess.run([program], cwd=work, input=data, capture_output=True, env=env, timeout=60)
+            label = f"{name} with a read error in a record"
+            assert result.returncode == 0 and result.stdout.rstrip().endswith(b"[pause]"), label
+            shown = [i for i in range(20) if row(i).encode() in result.stdout]
+            assert shown == list(range(cut)), f"{label}: rows of {shown}"
+            assert result.stdout.count(UNREAD) == (2 if name == "advisor_check" else 1), result.stdout[-600:]
+            assert NOT_FOUND not in result.stdout, f"{label}: a file not read said not to hold the code"
+            checked += 1
+    return checked
+
+
 def read_error_part(programs, args):
-    with tempfile.TemporaryDirectory() as work:
-        shim = read_shim(work)
-        if shim is None:
-            print("no C compiler: the read errors in a record not tried")
-            return
-        each_manager(programs, lambda m, p: read_error(m, p, shim),
-                     lambda _: "a read error in a record's last field: not shown by list or search, refused by "
-                     "delete and modify")
+    shim = fault_shim()
+    if shim is None:
+        print("no C compiler: the read errors in a record not tried")
+        return
+    each_manager(programs, lambda m, p: read_error(m, p, shim),
+                 lambda _: "a read error in a record's last field: not shown by list or search, refused by "
+                 "delete and modify")
+    print(f"{read_error_readers(args.bin_dir, shim)} reading programs with a read error in a record: the records "
+          "before it shown, the error said")
 
 
 def each_manager(programs, check, told):
@@ -856,7 +1378,31 @@ def ordinary_user_part(programs, args):
 
 
 def overtaken_part(programs, args):
-    each_manager(programs, overtaken, lambda _: "a line appended by another program at the end of a delete's copy kept")
+    each_manager(programs, overtaken, lambda told: f"a line another program appends at the end of a rewrite {told}")
+
+
+def private_scratch_part(programs, args):
+    each_manager(programs, private_scratch, lambda told: f"tempo.txt watched by another user: {told}")
+
+
+def attributes_part(programs, args):
+    each_manager(programs, attributes, lambda told: told)
+
+
+def sync_part(programs, args):
+    each_manager(programs, sync_failure, lambda told: told)
+
+
+def link_lock_part(programs, args):
+    each_manager(programs, link_lock, lambda told: told)
+
+
+def append_only_part(programs, args):
+    each_manager(programs, append_only, lambda told: told)
+
+
+def sticky_part(programs, args):
+    each_manager(programs, sticky_dir, lambda told: told)
 
 
 # Each part on its own, in this order; the portable ones need no POSIX
@@ -865,11 +1411,13 @@ def overtaken_part(programs, args):
 # part added here is registered at the next configure.
 PARTS = {"kills": kills_part, "no_room": no_room_part, "signals": signals_part, "append": append_part,
          "identity": identity_part, "ordinary_user": ordinary_user_part, "overtaken": overtaken_part,
-         "read_error": read_error_part,
+         "read_error": read_error_part, "private_scratch": private_scratch_part, "attributes": attributes_part,
+         "sync": sync_part, "link_lock": link_lock_part, "append_only": append_only_part, "sticky": sticky_part,
          "unreadable": unreadable_part, "held": held_part, "at_once": at_once_part, "same_key": same_key_part}
 PORTABLE = ["unreadable", "held", "at_once", "same_key"]
 # The parts run once per manager; the others take every manager at once.
-PER_MANAGER = ["kills", "no_room", "signals", "append", "identity", "ordinary_user", "overtaken", "read_error"]
+PER_MANAGER = ["kills", "no_room", "signals", "append", "identity", "ordinary_user", "overtaken", "read_error",
+               "private_scratch", "attributes", "sync", "link_lock", "append_only", "sticky"]
 
 
 def seeded(part, manager=None):

@@ -3,7 +3,6 @@
 #include "../file_listing.hpp"
 #include "console.hpp"
 
-#include <fstream>
 #include <iostream>
 
 AdvisorRecord asesor;
@@ -54,10 +53,11 @@ void showAdvisor()
     waitMs(200);
 }
 
-// Reads records until one has the code `cod`, which is then in `asesor`.
-bool findAdvisor(std::istream& aren, int cod)
+// Reads records until one has the code `cod`, which is then in `asesor`;
+// a record cut by a read error of `file` does not count.
+bool findAdvisor(std::istream& aren, const data_file::ReadBuffer& file, int cod)
 {
-    while (readAdvisor(aren)) {
+    while (readAdvisor(aren) && !file.failed()) {
         if (asesor.codigo == cod) {
             return true;
         }
@@ -81,19 +81,26 @@ void viewAdvisorRecords()
 
 void verifyAdvisor()
 {
-    std::ifstream aren(advisorFile);
+    data_file::ReadBuffer file;
+    const bool opened = file.open(advisorFile);
     const int cod = readValidated<int>(
         "\n\tIngrese el código del asesor a verificar: ", [](int v) { return v >= 1000 && v <= 9999; },
         "\n\tError. Ingrese el código del asesor a verificar: ", 0);
-    if (!aren.is_open()) {
-        aren.open(advisorFile);
+    if (!opened) {
+        file.open(advisorFile);
     }
-    if (findAdvisor(aren, cod)) {
+    std::istream aren(&file);
+    if (findAdvisor(aren, file, cod)) {
         showAdvisor();
-        aren.close();
+        file.close();
         return;
     }
-    aren.close();
+    file.close();
+    // A file that cannot be read is not one without the code.
+    if (file.failed()) {
+        file_listing::reportUnreadable(advisorFile);
+        return;
+    }
     std::cout << "\n\tEl asesor de código: " << cod << " no se encuentra en el archivo asesoría";
     waitMs(300);
 }

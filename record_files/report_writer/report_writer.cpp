@@ -2,9 +2,10 @@
 
 #include "../file_listing.hpp"
 #include "console.hpp"
+#include "data_file.hpp"
 
-#include <fstream>
 #include <iostream>
+#include <sstream>
 
 CreditRecord registros[numRegistros];
 
@@ -88,16 +89,15 @@ void showCreditRecords(const CreditRecord* regis)
 // The report is the program's purpose: a file that cannot be written is said.
 void writeCreditReport(const CreditRecord* regis)
 {
-    std::ofstream out(reportFile, std::ios::trunc);
-    for (int i = 0; out && i < numRegistros; ++i) {
+    std::ostringstream out;
+    for (int i = 0; i < numRegistros; ++i) {
         const CreditRecord& r = regis[i];
         out << r.nit << ' ' << r.nombres << ' ' << r.apellidos << ' ' << r.edad << ' ' << r.genero << ' ' << r.prestamo
             << ' ' << r.plazo << '\n';
     }
-    const bool opened = out.is_open();
-    out.close();
+    const bool written = data_file::writeFile(reportFile, out.str());
     std::cout << std::endl;
-    if (!opened || !out) {
+    if (!written) {
         std::cout << "\n\tError. No se pudo escribir el archivo informe.txt";
     }
 }

@@ -7,17 +7,23 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <ostream>
 #include <string>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -68,7 +74,52 @@ protected:
     static bool appendLine(const char* name, const std::string& line)
     {
         const data_file::DirectoryLock lock;
-        return data_file::append(lock, name, line);
+        return data_file::append(lock, name, line) == data_file::Outcome::Done;
+    }
+    // True when a child that holds the lock of `directory` for 300 ms keeps
+    // it from `takeLock(mark)`, run here meanwhile, which takes a lock and
+    // calls mark() while it holds it.
+    template <class Take>
+    static bool lockExcludes(const char* directory, Take takeLock)
+    {
+        int ready[2];
+        int order[2];
+        if (pipe(ready) != 0 || pipe(order) != 0) {
+            return false;
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            fs::current_path(directory);
+            const data_file::DirectoryLock lock;
+            (void)!::write(ready[1], "h", 1);
+            usleep(300000);
+            (void)!::write(order[1], "c", 1);
+            _exit(0);
+        }
+        char byte = 0;
+        const bool held = ::read(ready[0], &byte, 1) == 1;
+        takeLock([&order] { (void)!::write(order[1], "p", 1); });
+        waitpid(pid, nullptr, 0);
+        char first = 0;
+        const bool excluded = held && ::read(order[0], &first, 1) == 1 && first == 'c';
+        for (const int fd : {ready[0], ready[1], order[0], order[1]}) {
+            close(fd);
+        }
+        return excluded;
+    }
+    // Every extended attribute of `name`, by name.
+    static std::map<std::string, std::string> attributesOf(const char* name)
+    {
+        std::map<std::string, std::string> attributes;
+        std::string names(4096, '\0');
+        names.resize(static_cast<std::size_t>(std::max<ssize_t>(0, listxattr(name, names.data(), names.size()))));
+        for (std::size_t at = 0; at < names.size(); at = names.find('\0', at) + 1) {
+            std::string value(4096, '\0');
+            value.resize(static_cast<std::size_t>(
+                std::max<ssize_t>(0, getxattr(name, names.c_str() + at, value.data(), value.size()))));
+            attributes[names.c_str() + at] = value;
+        }
+        return attributes;
     }
     // Runs `child` in a new process; its exit status, or 128 + the signal.
     template <class Child>
@@ -144,33 +195,11 @@ TEST_F(DataFile, AStampChangesWhenAnotherProgramAppendsOrReplaces)
 
 TEST_F(DataFile, TheLockExcludesASecondHolder)
 {
-    int ready[2];
-    int order[2];
-    ASSERT_EQ(pipe(ready), 0);
-    ASSERT_EQ(pipe(order), 0);
-    // The child holds the lock a while; the parent's lock waits for it.
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const data_file::DirectoryLock lock;
-        (void)!::write(ready[1], "h", 1);
-        usleep(300000);
-        (void)!::write(order[1], "c", 1);
-        _exit(0);
-    }
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    {
+    EXPECT_TRUE(lockExcludes(".", [](auto mark) {
         const data_file::DirectoryLock lock;
         EXPECT_TRUE(lock.held());
-        (void)!::write(order[1], "p", 1);
-    }
-    waitpid(pid, nullptr, 0);
-    char first = 0;
-    ASSERT_EQ(::read(order[0], &first, 1), 1);
-    EXPECT_EQ(first, 'c') << "the second holder took the lock while the first held it";
-    for (const int fd : {ready[0], ready[1], order[0], order[1]}) {
-        close(fd);
-    }
+        mark();
+    })) << "the second holder took the lock while the first held it";
 }
 
 TEST_F(DataFile, WhereNoLockCanBeTakenNothingIsChanged)
@@ -184,7 +213,7 @@ TEST_F(DataFile, WhereNoLockCanBeTakenNothingIsChanged)
                   data_file::Replacement replacement(lock, "datos.txt");
                   const bool refused = !lock.held() && !replacement.ready() && !data_file::replaceable("datos.txt") &&
                                        !data_file::appendable("datos.txt") &&
-                                       !data_file::append(lock, "datos.txt", "2 b\n");
+                                       data_file::append(lock, "datos.txt", "2 b\n") == data_file::Outcome::Failed;
                   _exit(refused ? 0 : 1);
               }),
               0);
@@ -287,6 +316,74 @@ TEST_F(DataFile, AReplacedFileKeepsItsPermissionsAndOwner)
     EXPECT_EQ(status.st_gid, nobody);
 }
 
+TEST_F(DataFile, AReplacedFileKeepsItsAttributesAndGetsNoDefaultAcl)
+{
+    write("datos.txt", "old\n");
+    if (setxattr("datos.txt", "user.origen", "notas", 5, 0) != 0) {
+        GTEST_SKIP() << "no user attributes here";
+    }
+    const bool acls = std::system("setfacl -m u:nobody:rw- datos.txt 2>/dev/null") == 0 &&
+                      std::system("setfacl -d -m u:nobody:rwx . 2>/dev/null") == 0;
+    const auto before = attributesOf("datos.txt");
+    EXPECT_EQ(replace("datos.txt", "new\n"), data_file::Outcome::Done);
+    EXPECT_EQ(attributesOf("datos.txt"), before);
+    EXPECT_EQ(before.at("user.origen"), "notas");
+    if (!acls) {
+        GTEST_SKIP() << "no setfacl or no ACL here: only the attribute tried";
+    }
+    // A file without an ACL gets none from the directory's default.
+    write("sin.txt", "old\n");
+    ASSERT_EQ(std::system("setfacl -b sin.txt"), 0);
+    EXPECT_EQ(replace("sin.txt", "new\n"), data_file::Outcome::Done);
+    EXPECT_EQ(getxattr("sin.txt", "system.posix_acl_access", nullptr, 0), -1);
+}
+
+TEST_F(DataFile, AnAppendOnlyFileTakesAnAppendButNoReplacement)
+{
+    write("datos.txt", "1 a\n");
+    if (std::system("chattr +a datos.txt 2>/dev/null") != 0) {
+        GTEST_SKIP() << "chattr +a refused: it needs root and a file system that keeps the flag";
+    }
+    EXPECT_FALSE(data_file::replaceable("datos.txt"));
+    EXPECT_TRUE(appendLine("datos.txt", "2 b\n"));
+    // An append cut short cannot be undone: what it wrote stays, and it says so.
+    const int status = inChild([] {
+        const rlimit limit{10, 10};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const data_file::DirectoryLock lock;
+        _exit(data_file::append(lock, "datos.txt", "3 cccccccc\n") == data_file::Outcome::Left ? 0 : 1);
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(contents("datos.txt"), "1 a\n2 b\n3 ");
+    ASSERT_EQ(std::system("chattr -a datos.txt && chattr +a ."), 0);
+    write("otro.txt", "1 a\n");
+    EXPECT_FALSE(data_file::replaceable("otro.txt")) << "an append-only directory";
+    ASSERT_EQ(std::system("chattr -a ."), 0);
+}
+
+TEST_F(DataFile, AStickyDirectoryRefusesANameOfAnotherUser)
+{
+    if (geteuid() != 0) {
+        GTEST_SKIP() << "another user's file needs root";
+    }
+    ASSERT_EQ(chown(".", 0, 0), 0);
+    fs::permissions(".", fs::perms::all | fs::perms::sticky_bit);
+    // Root's file that all may write, and a stale scratch file of root's.
+    write("ajeno.txt", "1 a\n");
+    fs::permissions("ajeno.txt",
+                    fs::perms::all & ~(fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec));
+    EXPECT_EQ(asOrdinaryUser([] {
+                  write("propio.txt", "1 a\n");
+                  const bool own = data_file::replaceable("propio.txt");
+                  const bool other = data_file::replaceable("ajeno.txt");
+                  _exit(own && !other ? 0 : 1);
+              }),
+              0);
+    write("tempo.txt", "otro");
+    EXPECT_EQ(asOrdinaryUser([] { _exit(data_file::replaceable("propio.txt") ? 1 : 0); }), 0);
+    EXPECT_TRUE(data_file::replaceable("ajeno.txt")) << "root may replace any name";
+}
+
 TEST_F(DataFile, OnlyAWritableRegularFileWithOneNameIsReplaceable)
 {
     write("datos.txt", "1 a\n");
@@ -348,6 +445,55 @@ TEST_F(DataFile, AnAppendEndsTheLastLineAndMakesAMissingFile)
     EXPECT_TRUE(appendLine("enlace.txt", "3 c\n"));
     EXPECT_EQ(contents("abierto.txt"), "1 a\n2 b\n3 c\n");
     EXPECT_TRUE(fs::is_symlink("enlace.txt"));
+}
+
+TEST_F(DataFile, AnAppendThroughALinkTakesTheLockOfTheFilesDirectory)
+{
+    fs::create_directory("otra");
+    write("otra/datos.txt", "1 a\n");
+    fs::create_symlink("otra/datos.txt", "enlace.txt");
+    EXPECT_TRUE(lockExcludes("otra", [](auto mark) {
+        const data_file::DirectoryLock lock("enlace.txt");
+        EXPECT_TRUE(lock.held());
+        mark();
+        EXPECT_EQ(data_file::append(lock, "enlace.txt", "2 b\n"), data_file::Outcome::Done);
+    })) << "the lock through the link was not the file's directory's";
+    EXPECT_EQ(contents("otra/datos.txt"), "1 a\n2 b\n");
+}
+
+TEST_F(DataFile, AReportIsWrittenOnlyToARegularFile)
+{
+    write("informe.txt", std::string(100, 'x'));
+    EXPECT_TRUE(data_file::writeFile("informe.txt", "1 a\n"));
+    EXPECT_EQ(contents("informe.txt"), "1 a\n");
+    EXPECT_TRUE(data_file::writeFile("nuevo.txt", "2 b\n"));
+    EXPECT_EQ(contents("nuevo.txt"), "2 b\n");
+    fs::create_directory("carpeta.txt");
+    ASSERT_EQ(mkfifo("tubo.txt", 0666), 0);
+    // A pipe with a reader is refused as one without: nothing is written to it.
+    const int reader = ::open("tubo.txt", O_RDONLY | O_NONBLOCK);
+    for (const char* name : {"carpeta.txt", "tubo.txt"}) {
+        EXPECT_FALSE(data_file::writeFile(name, "1 a\n")) << name;
+    }
+    char byte = 0;
+    EXPECT_EQ(::read(reader, &byte, 1), 0);
+    ::close(reader);
+    EXPECT_FALSE(data_file::writeFile("tubo.txt", "1 a\n")) << "a pipe without a reader";
+}
+
+TEST_F(DataFile, AReadBufferStreamsAFileAndTellsAFailure)
+{
+    write("datos.txt", std::string(200000, 'd'));
+    data_file::ReadBuffer buffer;
+    EXPECT_TRUE(buffer.open("datos.txt"));
+    std::istream in(&buffer);
+    const std::string read{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    EXPECT_EQ(read.size(), 200000U);
+    EXPECT_FALSE(buffer.failed());
+    fs::create_directory("carpeta.txt");
+    data_file::ReadBuffer folder;
+    EXPECT_FALSE(folder.open("carpeta.txt"));
+    EXPECT_TRUE(folder.failed());
 }
 
 TEST_F(DataFile, AnAppendWritesOnlyARegularFile)
