@@ -338,14 +338,14 @@ std::string readWord()
     return word;
 }
 
-std::string rule(int count, const char* lead)
+std::string hyphenLine(int count, const char* lead)
 {
     return lead + std::string(static_cast<std::size_t>(count), '-');
 }
 
 void printRule(int count)
 {
-    std::cout << rule(count);
+    std::cout << hyphenLine(count);
 }
 
 void printTitle(const char* title, int hyphens)

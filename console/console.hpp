@@ -141,16 +141,16 @@ bool repeatCycle(const char* question, unsigned waitAfter, unsigned errorWait, P
 // One whitespace-delimited word.
 std::string readWord();
 
-// The dialogue pieces the subsystems share: rules, titles, line ends,
-// paced lines, the closing pause and two common reads.
+// The dialogue pieces the subsystems share: lines of hyphens, titles, line
+// ends, paced lines, the closing pause and two common reads.
 
 // `lead` followed by `count` hyphens, as one text.
-std::string rule(int count, const char* lead = "\n\t");
+std::string hyphenLine(int count, const char* lead = "\n\t");
 
-// Prints "\n\t" and `count` hyphens.
+// Prints hyphenLine(count): "\n\t" and `count` hyphens.
 void printRule(int count);
 
-// Prints the title and its rule of `hyphens` hyphens.
+// Prints the title and its line of `hyphens` hyphens.
 void printTitle(const char* title, int hyphens);
 
 // printTitle, then "\n" and a wait of `ms` ms.
