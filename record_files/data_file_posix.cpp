@@ -1,9 +1,9 @@
 // The data file on POSIX systems: the lock is flock(2) on the working
 // directory, the replacement rename(2) after fsync(2), the append one
 // write(2) undone by ftruncate(2).
-#include "console.hpp"
 #include "data_file.hpp"
 #include "data_file_platform.hpp"
+#include "ending_signals.hpp"
 
 #include <cerrno>
 #include <csignal>
