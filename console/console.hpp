@@ -1,19 +1,12 @@
-// Console operations and keyboard reading shared by every program.
-//
-// Text inside the programs is Windows-1252, one byte per character. The
-// standard streams are set up before main: numbers always use the classic
-// format, in the text glibc gives them on every platform (in every stream),
-// standard output is flushed before every read, standard error is
-// unbuffered and flushes standard output first. When the user's locale uses
-// UTF-8 the streams convert at the terminal (output to UTF-8, typed UTF-8
-// back to Windows-1252).
-//
-// The end of standard input ends the program at once with status 0, wherever
-// it is read (numbers, words, phrases, ignore).
+// The dialogue every program shares: clearing, colours, the pause and the
+// waits; reading and checking values; the go-again question; lines of
+// hyphens and titles. The standard streams it reads and writes are set up
+// before main (streams.hpp).
 #pragma once
 
+#include "streams.hpp"
+
 #include <iostream>
-#include <limits>
 #include <string>
 #include <type_traits>
 
@@ -25,10 +18,6 @@ void setColours();
 void pauseForKey();
 // Makes standard output visible, then waits `ms` milliseconds.
 void waitMs(unsigned ms);
-
-// Selects the user's default locale for all categories. The streams keep the
-// classic number format whatever it is.
-void selectLocale();
 
 // The processing cycle runs while the reply word is exactly "S" or "s".
 bool keepGoing(const std::string& seguir);
@@ -141,16 +130,16 @@ bool repeatCycle(const char* question, unsigned waitAfter, unsigned errorWait, P
 // One whitespace-delimited word.
 std::string readWord();
 
-// The dialogue pieces the subsystems share: rules, titles, line ends,
-// paced lines, the closing pause and two common reads.
+// The dialogue pieces the subsystems share: lines of hyphens, titles, line
+// ends, paced lines, the closing pause and two common reads.
 
 // `lead` followed by `count` hyphens, as one text.
-std::string rule(int count, const char* lead = "\n\t");
+std::string hyphenLine(int count, const char* lead = "\n\t");
 
-// Prints "\n\t" and `count` hyphens.
+// Prints hyphenLine(count): "\n\t" and `count` hyphens.
 void printRule(int count);
 
-// Prints the title and its rule of `hyphens` hyphens.
+// Prints the title and its line of `hyphens` hyphens.
 void printTitle(const char* title, int hyphens);
 
 // printTitle, then "\n" and a wait of `ms` ms.
@@ -222,20 +211,3 @@ void keepExtremes(T value, T& least, T& greatest)
         greatest = value;
     }
 }
-
-// Runs `cleanup` when a signal ends the program (SIGINT, SIGTERM, SIGHUP,
-// SIGQUIT, and every other signal whose default action ends it and that the
-// program has not set otherwise), before the terminal is restored. It must
-// be async-signal-safe.
-void atSignalEnd(void (*cleanup)());
-
-// While an object lives, the signals that would end the program wait, so
-// that a step is not left half-done (on POSIX systems; on Windows the
-// cleanups of atSignalEnd wait for such a step instead).
-class EndingSignalsHeld {
-public:
-    EndingSignalsHeld();
-    ~EndingSignalsHeld();
-    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
-    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
-};

@@ -1,12 +1,12 @@
-// The cleanups a program runs when a signal ends it, kept for the terminal
+// The cleanups a program runs when a signal ends it, kept for the signal
 // code of either platform.
 #pragma once
 
-namespace terminal {
+namespace signal_cleanups {
 
 // Keeps `cleanup` (async-signal-safe); at most four are kept.
-void addSignalCleanup(void (*cleanup)());
+void add(void (*cleanup)());
 // Runs the kept cleanups in the order they were added (async-signal-safe).
-void runSignalCleanups();
+void run();
 
-} // namespace terminal
+} // namespace signal_cleanups

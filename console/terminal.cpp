@@ -1,40 +1,27 @@
-// What both platforms' terminal code shares: the signal cleanups, the
-// note of typed text, sleeping.
+// What both platforms' descriptor code shares: the whole write, sleeping.
 #include "terminal.hpp"
-#include "signal_cleanups.hpp"
 
 #include <chrono>
-#include <csignal>
+#include <cstring>
 #include <thread>
 
 namespace terminal {
 
-namespace {
-
-// Cleanups of the program to run when a signal ends it.
-void (*volatile signalCleanups[4])() = {};
-volatile std::sig_atomic_t signalCleanupCount = 0;
-
-} // namespace
-
-void addSignalCleanup(void (*cleanup)())
+void writeAll(int fd, const char* data, std::size_t size)
 {
-    if (signalCleanupCount < 4) {
-        signalCleanups[signalCleanupCount] = cleanup;
-        signalCleanupCount = signalCleanupCount + 1;
+    while (size > 0) {
+        const long done = writeSome(fd, data, size);
+        if (done <= 0) {
+            return;
+        }
+        data += done;
+        size -= static_cast<std::size_t>(done);
     }
 }
 
-void runSignalCleanups()
+void writeAll(int fd, const char* text)
 {
-    for (int i = 0; i < signalCleanupCount; ++i) {
-        signalCleanups[i]();
-    }
-}
-
-void noteInput(char last)
-{
-    noteOutput(0, last);
+    writeAll(fd, text, std::strlen(text));
 }
 
 void sleepMs(unsigned ms)

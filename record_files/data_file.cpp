@@ -1,6 +1,6 @@
 #include "data_file.hpp"
-#include "console.hpp"
 #include "data_file_platform.hpp"
+#include "ending_signals.hpp"
 
 #include <algorithm>
 #include <cstring>

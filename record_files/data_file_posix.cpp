@@ -4,9 +4,9 @@
 // mode before its first byte, what is appended to the old file meanwhile
 // carried after it (its writers waited for through a read lease), the
 // append one write(2) and fsync(2), undone by ftruncate(2).
-#include "console.hpp"
 #include "data_file.hpp"
 #include "data_file_platform.hpp"
+#include "ending_signals.hpp"
 
 #include <cerrno>
 #include <csignal>

@@ -30,7 +30,7 @@ void readAdvisory(int i)
 {
     clearScreen();
     setColours();
-    std::cout << "\n\tDatos del usuario " << i + 1 << std::endl << rule(34);
+    std::cout << "\n\tDatos del usuario " << i + 1 << std::endl << hyphenLine(34);
     const int ni = readNit();
     const std::string no = readText("\n\tDigite el nombre: ");
     const std::string ge = readGender();
@@ -64,9 +64,9 @@ void readAdvisories()
 void showTableHeader()
 {
     clearScreen();
-    std::cout << "\n\t\t\tPrograma que procesa objetos de la clase Asesoría financiera" << rule(60, "\n\t\t\t")
+    std::cout << "\n\t\t\tPrograma que procesa objetos de la clase Asesoría financiera" << hyphenLine(60, "\n\t\t\t")
               << std::endl;
-    std::cout << "\n\t\t\t\tDatos y resultados de consulta financiera" << rule(41, "\n\t\t\t\t") << std::endl;
+    std::cout << "\n\t\t\t\tDatos y resultados de consulta financiera" << hyphenLine(41, "\n\t\t\t\t") << std::endl;
     std::cout << "\n\tNit.\t"
               << "   Nombre   \t"
               << "Género\t"
@@ -101,7 +101,8 @@ namespace {
 void readWithTitle()
 {
     clearScreen();
-    std::cout << "\n\t\t\t    Programa que procesa objetos de la clase Asesoría financiera" << rule(60, "\n\t\t\t    ");
+    std::cout << "\n\t\t\t    Programa que procesa objetos de la clase Asesoría financiera"
+              << hyphenLine(60, "\n\t\t\t    ");
     readAdvisories();
 }
 

@@ -16,7 +16,7 @@ void readConductors()
     for (int i = 0; i < totalConductores; ++i) {
         clearScreen();
         setColours();
-        std::cout << "\n\tDatos del objeto " << i + 1 << std::endl << rule(38);
+        std::cout << "\n\tDatos del objeto " << i + 1 << std::endl << hyphenLine(38);
         const std::string nom = readText("\n\tDigite el nombre: ");
         const float vo =
             readPositive<float>("\n\tIngrese el voltaje en voltios: ", "\n\tError. Ingrese el voltaje en voltios: ");
@@ -30,9 +30,9 @@ void readConductors()
 void showTableHeader()
 {
     clearScreen();
-    std::cout << "\n\t\tPrograma que procesa objetos de la clase Conductor" << rule(50, "\n\t\t") << std::endl
+    std::cout << "\n\t\tPrograma que procesa objetos de la clase Conductor" << hyphenLine(50, "\n\t\t") << std::endl
               << std::endl;
-    std::cout << "\n\t\tCálculo de la resistencia  R = V / I  (Ley de Ohm)" << rule(50, "\n\t\t") << std::endl
+    std::cout << "\n\t\tCálculo de la resistencia  R = V / I  (Ley de Ohm)" << hyphenLine(50, "\n\t\t") << std::endl
               << std::endl;
     std::cout << "\n\tNro.\t"
               << " Nombre del \t"

@@ -86,7 +86,7 @@ void showTitle()
 
 void processSale()
 {
-    std::cout << "\n\tDatos del objeto de la clase venta " << std::endl << rule(34);
+    std::cout << "\n\tDatos del objeto de la clase venta " << std::endl << hyphenLine(34);
     const DatosVenta datos = readCustomer();
     const int omve = readInRange("\n\tDigite el número de la modalidad de venta: 1.Efectivo 2.Tarjeta ", 1, 2,
                                  "\n\tError. Digite el número de la modalidad de venta: 1.Efectivo 2.Tarjeta ");

@@ -7,7 +7,7 @@
 
 std::string modalityRule()
 {
-    return rule(58);
+    return hyphenLine(58);
 }
 
 Venta::Venta() : cedula(0), celular(0), edad(0) {}
@@ -33,12 +33,12 @@ void Venta::setData(int cedula, std::string nombre, int celular, std::string ciu
 
 void Venta::showData() const
 {
-    std::cout << "\n\t              DATOS   BÁSICOS   DE   VENTA              " << rule(56);
+    std::cout << "\n\t              DATOS   BÁSICOS   DE   VENTA              " << hyphenLine(56);
     std::cout << "\n\tCédula: " << cedula << "\t\t\tNombre: " << nombre;
     waitMs(200);
     std::cout << "\n\tCelular: " << celular << "\t\t\tCiudad: " << ciudad;
     waitMs(200);
     std::cout << "\n\tEdad: " << edad << "\t\t\tActividad: " << actividad;
     waitMs(200);
-    std::cout << "\n\tModalidad de venta: " << modalidad << rule(57);
+    std::cout << "\n\tModalidad de venta: " << modalidad << hyphenLine(57);
 }

@@ -27,7 +27,7 @@ float Molaridad::concentration() const
 void Molaridad::showData() const
 {
     std::cout << std::endl;
-    std::cout << "\n\t  **** RESULTADO DEL CÁLCULO DE LA MOLARIDAD DE LA SOLUCIÓN **** " << rule(65);
+    std::cout << "\n\t  **** RESULTADO DEL CÁLCULO DE LA MOLARIDAD DE LA SOLUCIÓN **** " << hyphenLine(65);
     std::cout << "\n\tNúmero de moles de soluto: " << moles << "\t\tLitros de solución: " << litros;
     waitMs(200);
 }

@@ -27,7 +27,7 @@ float Normalidad::concentration() const
 void Normalidad::showData() const
 {
     std::cout << std::endl;
-    std::cout << "\n\t **** RESULTADO DEL CÁLCULO DE LA NORMALIDAD DE LA SOLUCIÓN **** " << rule(65);
+    std::cout << "\n\t **** RESULTADO DEL CÁLCULO DE LA NORMALIDAD DE LA SOLUCIÓN **** " << hyphenLine(65);
     std::cout << "\n\tNúmero Eq-gramo de soluto: " << equivalentes << "\t\tLitros de solución: " << litros;
     waitMs(200);
 }

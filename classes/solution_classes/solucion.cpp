@@ -22,7 +22,7 @@ float Solucion::concentration() const
 
 void Solucion::showData() const
 {
-    std::cout << "\n\t  *************** DATOS BÁSICOS DE LA SOLUCIÓN ***************  " << rule(64);
+    std::cout << "\n\t  *************** DATOS BÁSICOS DE LA SOLUCIÓN ***************  " << hyphenLine(64);
     std::cout << "\n\tNombre: " << nombre << "\t\tFórmula: " << formula;
     waitMs(200);
 }

@@ -46,12 +46,12 @@ constexpr Textos normal = {
 template <class Clase>
 void showKind(const Textos& textos, const std::string& no, const std::string& fo, float li)
 {
-    std::cout << rule(64);
+    std::cout << hyphenLine(64);
     const float cantidad = readPositive<float>(textos.prompt, textos.error);
     Clase objeto;
     objeto.setData(no, fo, cantidad, li);
     objeto.showData();
-    std::cout << textos.result << concentrationOf(objeto) << rule(65);
+    std::cout << textos.result << concentrationOf(objeto) << hyphenLine(65);
 }
 
 } // namespace
@@ -68,7 +68,7 @@ float concentrationOf(const Solucion& sol)
 
 void processSolution()
 {
-    std::cout << "\n\tDatos del objeto de la clase solución " << std::endl << rule(38);
+    std::cout << "\n\tDatos del objeto de la clase solución " << std::endl << hyphenLine(38);
     const std::string no = readText("\n\tDigite el nombre de la solución: ");
     const std::string fo = readText("\n\tIngrese la fórmula química: ");
     const float li =

@@ -7,7 +7,7 @@
 
 std::string blockRule()
 {
-    return rule(55);
+    return hyphenLine(55);
 }
 
 Empleado::Empleado(int nit, std::string nombre, std::string genero, int edad, int celular, std::string profesion)

@@ -35,7 +35,7 @@ struct DatosProfesor {
 
 void showTitle()
 {
-    std::cout << "\n\tPrograma que maneja concepto de herencia múltiple y polimorfismo" << rule(64) << std::endl;
+    std::cout << "\n\tPrograma que maneja concepto de herencia múltiple y polimorfismo" << hyphenLine(64) << std::endl;
 }
 
 DatosComunes readCommonData()

@@ -1,0 +1,86 @@
+"""The console's one input path, in the test build and in the shipped one
+(reverse_words, through a pipe or from a file):
+
+- a last line without a line end is taken as if it were ended: the same
+  dialogue, the test build's echo of it only without the line end;
+- the end of input after such a line ends the program at the next read,
+  with a line end and status 0;
+- a UTF-8 character cut by the end of a 4096-byte read still arrives whole.
+
+Usage: input_test.py BIN_DIR
+"""
+import os
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+
+from transcript import program_environment
+
+LAST_QUESTION = "\tDesea invertir otro grupo de palabras: S o N\t"
+SECOND_WORD = "\n\tIngrese palabra 2: "
+
+
+def screen(program, typed, locale=None, from_file=False):
+    """The program's screen (bytes) on `typed`, through a pipe or from a
+    file (whose reads fill the whole buffer); it must end with status 0."""
+    with tempfile.TemporaryDirectory() as work:
+        source = os.path.join(work, "typed")
+        with open(source, "wb") as f:
+            f.write(typed)
+        with open(source, "rb") as f:
+            given = {"stdin": f} if from_file else {"input": typed}
+            result = subprocess.run([program], cwd=work, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                    env=program_environment(program, locale), timeout=30, **given)
+    if result.returncode != 0 or result.stderr:
+        fail(f"{os.path.basename(program)} on {typed[:40]!r}: status {result.returncode}, {result.stderr!r}")
+    return result.stdout
+
+
+def fail(text):
+    print(text)
+    sys.exit(1)
+
+
+def check(ok, what):
+    if not ok:
+        fail(what)
+
+
+def last_line_without_line_end(program, echoes):
+    ended = screen(program, b"1\nabc\nn\n")
+    unended = screen(program, b"1\nabc\nn")
+    check(LAST_QUESTION.encode("cp1252") in ended, f"{program}: no last question")
+    echo = (LAST_QUESTION + "n\n").encode("cp1252")
+    wanted = ended.replace(echo, echo[:-1]) if echoes else ended
+    check(echo in ended or not echoes, f"{program}: no question answered «n»")
+    check(unended == wanted, f"{program}: a last line without a line end: {unended[-120:]!r}")
+
+
+def end_of_input_after_an_unended_line(program, echoes):
+    shown = screen(program, b"2\nuno")
+    wanted = ("uno" if echoes else "") + SECOND_WORD + "\n"
+    check(shown.endswith(wanted.encode("cp1252")), f"{program}: the end of input: {shown[-80:]!r}")
+
+
+def character_cut_by_a_read(program, echoes):
+    # "ñ" is C3 B1: C3 the last byte of the first read, B1 the first of the next.
+    typed = b"1\n" + b" " * 4093 + "ñandú\nn\n".encode("utf-8")
+    check(typed[4095:4097] == "ñ".encode("utf-8"), "the cut is not inside ñ")
+    shown = screen(program, typed, locale="es_ES.UTF-8", from_file=True).decode("utf-8", errors="replace")
+    check("ñandú   \t\túdnañ" in shown, f"{program}: ñ cut by a read: {shown[-400:]!r}")
+    check(("ñandú\n" in shown) == echoes, f"{program}: the echo of a line read in two parts")
+
+
+def main(bin_dir):
+    for name, echoes in (("reverse_words_marks", True), ("reverse_words", False)):
+        program = os.path.abspath(os.path.join(bin_dir, name))
+        last_line_without_line_end(program, echoes)
+        end_of_input_after_an_unended_line(program, echoes)
+        character_cut_by_a_read(program, echoes)
+    print("ok")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
