@@ -99,6 +99,10 @@ private:
     std::unique_ptr<PlatformState> platform_;
 };
 
+// True when the scratch file and an append put each "\n" on disk as "\r\n"
+// (where files take the platform's line ends: the Windows programs).
+bool crLfLineEnds();
+
 // The buffered writing of a replacement's scratch file.
 class ScratchBuffer : public std::streambuf {
 public:

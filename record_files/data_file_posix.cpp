@@ -120,6 +120,11 @@ DirectoryLock::~DirectoryLock()
     }
 }
 
+bool crLfLineEnds()
+{
+    return false;
+}
+
 Stamp stampOf(const char* fileName)
 {
     struct stat status;

@@ -43,12 +43,6 @@ std::wstring wide(const char* name)
     return text;
 }
 
-// Whether files take "\r\n" line ends (the test build writes them as "\n").
-bool platformLineEnds()
-{
-    return _fmode != _O_BINARY;
-}
-
 // `text` as the file gets it: a "\n" not after a "\r" as "\r\n" where files
 // take the platform's line ends. `afterCr` tells whether the byte before
 // `text` was a "\r", and is left telling it of the last byte of `text`.
@@ -57,7 +51,7 @@ std::string onDisk(std::string_view text, bool& afterCr)
     std::string bytes;
     bytes.reserve(text.size() + text.size() / 32 + 1);
     for (const char ch : text) {
-        if (ch == '\n' && !afterCr && platformLineEnds()) {
+        if (ch == '\n' && !afterCr && crLfLineEnds()) {
             bytes += '\r';
         }
         bytes += ch;
@@ -270,6 +264,12 @@ DirectoryLock::~DirectoryLock()
         ReleaseMutex(mutex);
         CloseHandle(mutex);
     }
+}
+
+// The test build writes "\n" line ends.
+bool crLfLineEnds()
+{
+    return _fmode != _O_BINARY;
 }
 
 Stamp stampOf(const char* fileName)

@@ -88,6 +88,16 @@ std::string_view RecordSource::recordLine()
     }
 }
 
+bool RecordSource::lineEndFollows(bool crLf)
+{
+    const int_type next = sgetc();
+    if (next == '\n') {
+        return true;
+    }
+    // The record, "\r" and "\n": a record that spans lines has a "\n" before.
+    return crLf && next == '\r' && recordLine().size() == recordText().size() + 2;
+}
+
 void RecordSource::skip(std::size_t count)
 {
     setg(eback(), gptr() + count, egptr());

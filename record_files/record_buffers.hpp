@@ -33,6 +33,9 @@ public:
     // The record's line from its start to the next line end, included,
     // without reading it; empty when no line end follows.
     std::string_view recordLine();
+    // True when a line end follows the read position: "\n", or "\r\n" when
+    // `crLf`.
+    bool lineEndFollows(bool crLf);
     // Reads `count` characters that recordLine() has shown.
     void skip(std::size_t count);
     void close() { file_.close(); }

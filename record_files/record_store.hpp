@@ -98,8 +98,9 @@ private:
     Records records_;
     std::string key_;
     // For each record of the file that was checked: its line is exactly
-    // the line `write` makes of it, key first, so that a copy may take it
-    // as it stands. Dropped once the file is another.
+    // the line `write` makes of it, key first, as it reaches the disk (its
+    // "\n" as "\r\n" too where the data file writes it so), so that a copy
+    // may take it as it stands. Dropped once the file is another.
     std::vector<bool> lineAsWritten_;
     data_file::Stamp checked_; // the file readsCompletely() read
     data_file::Stamp asked_;   // the file the answers were given on
