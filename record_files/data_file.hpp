@@ -14,8 +14,9 @@
 //
 // What is locked: every change of a data file in the directory, by every
 // program that uses this module. The lock is held only while a change is
-// made, never during a question; a change is never made without it (where
-// it cannot be taken, the change is refused). Reading takes no lock (on
+// made or replaceable() and appendable() look, never during a question; a
+// change is never made without it (where it cannot be taken, the change is
+// refused). Reading takes no lock (on
 // Windows, where a file that is open cannot be replaced, the file is read
 // whole under the lock and closed at once).
 //
@@ -164,7 +165,10 @@ private:
 // True when `fileName` may be replaced here: the lock can be taken, a new
 // "tempo.txt" can be made (its name is free or taken by a file or a link),
 // and the data file is missing or a regular file with one name, not a
-// symbolic link, that this program may write.
+// symbolic link, that this program may write. On Windows a stale
+// "tempo.txt" is removed here (a read-only one made writable first), and
+// the data file must not be held by another program that refuses its
+// removal, as the rename needs.
 bool replaceable(const char* fileName);
 
 // True when `fileName` may take an append here: the lock can be taken and

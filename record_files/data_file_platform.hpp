@@ -20,6 +20,8 @@ std::intptr_t openScratch(const char* fileName);
 // Writes part of `data`: how much, -1 on an error.
 long long writeSome(std::intptr_t handle, const char* data, std::size_t size);
 // Puts the scratch file on disk and closes it; false when either failed.
+// On Windows the file stays open, marked for removal, until replaceData()
+// or removeScratch().
 bool closeScratch(std::intptr_t handle);
 // Once per program: a signal that ends it runs removeScratchOnSignal (the
 // shared half defines it).
