@@ -177,8 +177,13 @@ bool replaceable(const char* fileName);
 // made.
 bool appendable(const char* fileName);
 
+// The old end-of-file mark: a Ctrl-Z that is a file's very last byte is no
+// part of its text (anywhere else it is a byte like another).
+inline constexpr char endOfFileMark = '\x1a';
+
 // Appends `line` (ended by a line end) to `fileName`, made when missing,
-// after a line end when the file's last line has none, under `lock`. Never
+// after a line end when the file's last line has none, under `lock`; a
+// final end-of-file mark is replaced by it. Never
 // opens anything but a regular file (a pipe in its place is refused, not
 // waited on). All or nothing: on any failure the file is cut back to the
 // size it had and put on disk, and false is returned. The signals that end

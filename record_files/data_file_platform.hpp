@@ -6,6 +6,8 @@
 #include <csignal>
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace data_file::platform {
 
@@ -32,5 +34,15 @@ void removeScratchOnSignal();
 void removeScratch();
 // Renames the finished scratch file over the data file, in one step.
 bool replaceData(const char* fileName);
+
+// Where an append of `line` goes in a file of `size` bytes whose last two
+// bytes are `tail` ("\n" for those it lacks): `text`, the line after a line
+// end when the file's last line has none, written from `at`, which is in
+// place of a final end-of-file mark.
+struct Placed {
+    std::uint64_t at;
+    std::string text;
+};
+Placed placeLine(std::uint64_t size, const char (&tail)[2], std::string_view line);
 
 } // namespace data_file::platform

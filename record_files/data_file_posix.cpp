@@ -72,18 +72,34 @@ bool writeAll(int fd, std::string_view text)
     return true;
 }
 
-// Appends `line` to the open regular file `fd` of `size` bytes, after a
-// line end if its last line has none.
-bool appendAt(int fd, off_t size, std::string_view line)
+// Where `line` goes in the open regular file `fd` of `size` bytes; false
+// when its last bytes cannot be read.
+bool placeIn(int fd, off_t size, std::string_view line, platform::Placed& placed)
 {
-    char last = '\n';
-    if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1) {
+    char tail[2] = {'\n', '\n'};
+    const off_t count = size < 2 ? size : 2;
+    if (count > 0 && ::pread(fd, tail + 2 - count, static_cast<std::size_t>(count), size - count) != count) {
         return false;
     }
-    // The missing line end and the line in one write.
-    std::string text = last == '\n' ? "" : "\n";
-    text += line;
-    return writeAll(fd, text);
+    placed = platform::placeLine(static_cast<std::uint64_t>(size), tail, line);
+    return true;
+}
+
+// Writes the placed text at the end of `fd` (a final end-of-file mark cut
+// off first): the missing line end and the line in one write.
+bool appendAt(int fd, off_t size, const platform::Placed& placed)
+{
+    const off_t at = static_cast<off_t>(placed.at);
+    return (at == size || ::ftruncate(fd, at) == 0) && writeAll(fd, placed.text);
+}
+
+// The file as it was before `placed` (its end-of-file mark put back), on disk.
+void undoAppend(int fd, off_t size, const platform::Placed& placed)
+{
+    const off_t at = static_cast<off_t>(placed.at);
+    if (::ftruncate(fd, at) == 0 && (at == size || writeAll(fd, {&endOfFileMark, 1}))) {
+        fsync(fd);
+    }
 }
 
 } // namespace
@@ -241,13 +257,11 @@ bool append(const DirectoryLock& lock, const char* fileName, std::string_view li
         return false;
     }
     struct stat status;
-    bool done = fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    if (done && !appendAt(fd, status.st_size, line)) {
-        // Undone: the file as it was, on disk.
+    platform::Placed placed;
+    bool done = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && placeIn(fd, status.st_size, line, placed);
+    if (done && !appendAt(fd, status.st_size, placed)) {
         done = false;
-        if (::ftruncate(fd, status.st_size) == 0) {
-            fsync(fd);
-        }
+        undoAppend(fd, status.st_size, placed);
     }
     done = ::close(fd) == 0 && done;
     if (!done && made) {

@@ -274,22 +274,42 @@ Rename renameOnce(const std::wstring& target)
     return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ? Rename::Held : Rename::Refused;
 }
 
-// Appends `line` to the open file `handle` of `size` bytes, after a line
-// end if its last line has none.
-bool appendAt(HANDLE handle, LARGE_INTEGER size, std::string_view line)
+bool seek(HANDLE handle, std::uint64_t at)
 {
-    char last = '\n';
+    LARGE_INTEGER offset;
+    offset.QuadPart = static_cast<LONGLONG>(at);
+    return SetFilePointerEx(handle, offset, nullptr, FILE_BEGIN) != 0;
+}
+
+// Where `line` goes in the open file `handle` of `size` bytes; false when
+// its last bytes cannot be read.
+bool placeIn(HANDLE handle, std::uint64_t size, std::string_view line, platform::Placed& placed)
+{
+    char tail[2] = {'\n', '\n'};
+    const DWORD count = size < 2 ? static_cast<DWORD>(size) : 2;
     DWORD got = 0;
-    LARGE_INTEGER at = size;
-    at.QuadPart -= 1;
-    if (size.QuadPart > 0 && (SetFilePointerEx(handle, at, nullptr, FILE_BEGIN) == 0 ||
-                              ReadFile(handle, &last, 1, &got, nullptr) == 0 || got != 1)) {
+    if (count > 0 && (!seek(handle, size - count) || ReadFile(handle, tail + 2 - count, count, &got, nullptr) == 0 ||
+                      got != count)) {
         return false;
     }
-    std::string text = last == '\n' ? "" : "\n";
-    text += line;
+    placed = platform::placeLine(size, tail, line);
+    return true;
+}
+
+// Writes the placed text, over a final end-of-file mark.
+bool appendAt(HANDLE handle, const platform::Placed& placed)
+{
     bool afterCr = false;
-    return SetFilePointerEx(handle, size, nullptr, FILE_BEGIN) != 0 && writeAll(handle, onDisk(text, afterCr));
+    return seek(handle, placed.at) && writeAll(handle, onDisk(placed.text, afterCr));
+}
+
+// The file as it was before `placed` (its end-of-file mark put back), on disk.
+void undoAppend(HANDLE handle, std::uint64_t size, const platform::Placed& placed)
+{
+    if (seek(handle, placed.at) && (placed.at == size || writeAll(handle, {&endOfFileMark, 1})) &&
+        SetEndOfFile(handle) != 0) {
+        FlushFileBuffers(handle);
+    }
 }
 
 } // namespace
@@ -470,13 +490,12 @@ bool append(const DirectoryLock& lock, const char* fileName, std::string_view li
     }
     const bool made = GetLastError() != ERROR_ALREADY_EXISTS;
     LARGE_INTEGER size;
-    bool done = GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &size) != 0;
-    if (done && !appendAt(handle, size, line)) {
-        // Undone: the file as it was, on disk.
+    platform::Placed placed;
+    bool done = GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &size) != 0 &&
+                placeIn(handle, static_cast<std::uint64_t>(size.QuadPart), line, placed);
+    if (done && !appendAt(handle, placed)) {
         done = false;
-        if (SetFilePointerEx(handle, size, nullptr, FILE_BEGIN) != 0 && SetEndOfFile(handle) != 0) {
-            FlushFileBuffers(handle);
-        }
+        undoAppend(handle, static_cast<std::uint64_t>(size.QuadPart), placed);
     }
     done = CloseHandle(handle) != 0 && done;
     if (!done && made) {

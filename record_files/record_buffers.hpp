@@ -17,7 +17,8 @@ namespace record_frame {
 // being read, so a rewrite can compare a record with its line and copy a
 // line that needs no change as it stands. A file that does not exist reads
 // as empty; a file that cannot be opened or read (a directory in its place,
-// a read error) ends where reading failed, and failed() tells so.
+// a read error) ends where reading failed, and failed() tells so. A final
+// end-of-file mark is not read.
 class RecordSource : public std::streambuf {
 public:
     explicit RecordSource(const char* fileName);
@@ -48,10 +49,14 @@ protected:
 private:
     // Keeps the record's text and reads a block after it; false at the end.
     bool refill();
+    // Reads up to a block into `at` (room for one byte more), a final
+    // end-of-file mark left out: how many, 0 at the end.
+    std::size_t readBlock(char* at);
 
     data_file::Reader file_;
     std::vector<char> buffer_;
     std::size_t start_ = 0; // where the record begins in buffer_
+    bool markHeld_ = false; // the last block ended with an end-of-file mark, not given yet
 };
 
 // A record line written into memory.

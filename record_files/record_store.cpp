@@ -88,20 +88,23 @@ void listFile(const Records& records, const char* header, void (*row)(), const c
         400, closing);
 }
 
-bool findKey(const Records& records, const std::string& key, data_file::Stamp& read)
+Search findKey(const Records& records, const std::string& key, data_file::Stamp& read)
 {
     RecordSource source(records.fileName);
     read = source.stamp();
     FileInput in(&source);
-    while (source.toRecord() && records.read(in) && !source.failed()) {
+    while (source.toRecord()) {
+        if (!records.read(in) || source.failed()) {
+            return Search::Broken;
+        }
         if (records.key() == key) {
-            return true;
+            return Search::Found;
         }
     }
-    return false;
+    return source.failed() ? Search::Broken : Search::Missing;
 }
 
-bool findKey(const Records& records, const std::string& key)
+Search findKey(const Records& records, const std::string& key)
 {
     data_file::Stamp read;
     return findKey(records, key, read);
@@ -112,8 +115,12 @@ Saved appendRecord(const Records& records, const std::string& key, const data_fi
     // Made first: a search for the key again reads over the buffer.
     const std::string line = lineOf(records);
     const data_file::DirectoryLock lock;
-    if (lock.held() && data_file::stampOf(records.fileName) != checked && findKey(records, key)) {
-        return Saved::Outdated;
+    if (lock.held() && data_file::stampOf(records.fileName) != checked) {
+        switch (findKey(records, key)) {
+        case Search::Found: return Saved::Outdated;
+        case Search::Broken: return Saved::Broken;
+        case Search::Missing: break;
+        }
     }
     return data_file::append(lock, records.fileName, line) ? Saved::Done : Saved::Failed;
 }

@@ -8,15 +8,17 @@
 - a stale "tempo.txt" that is read-only is removed; one that another
   program holds open, or a data file held without delete sharing, makes
   delete and modify refuse before the key;
-- one directory reached by two drive letters: managers deleting at once
-  through both take one lock, and no record is lost or comes back;
+- one directory reached by two drive letters of distinct serial numbers
+  (C: and Z:): managers deleting at once through both take one lock, and
+  no record is lost or comes back;
 - a stale "tempo.txt" that is another name of another data file (a hard
   link, which any user may make): the name is removed, not written
   through (wine takes a symbolic link of Linux for the file itself);
 - an add that the file-size limit cuts short: the data file as it was;
-- the shipped build reads its data file as bytes: a Ctrl-Z byte does not
-  end the file (a delete refuses the file and changes nothing), and the
-  lines it writes keep the platform's "\r\n".
+- the shipped build on a file of "\r\n" lines: read whole by every
+  operation, "\r\n" kept by delete and modify and written by add; a final
+  Ctrl-Z ends the file (an add takes its place), any other Ctrl-Z or a
+  byte-order mark makes delete and add refuse the file.
 
 Usage: windows_faults.py BIN_DIR  (the Windows build with NAME.exe and
 NAME_marks.exe; WINEPREFIX names a started wine prefix)
@@ -30,7 +32,7 @@ import tempfile
 import time
 
 from managers import MANAGERS, typed
-from record_faults import NOT_WRITTEN, environment, write_bytes as write, read_bytes as read
+from record_faults import BROKEN, NOT_WRITTEN, environment, write_bytes as write, read_bytes as read
 
 WINE = os.environ.get("TRANSCRIPT_LAUNCHER", "/usr/lib/wine/wine64")
 ADDS = 100
@@ -64,43 +66,43 @@ def run(program, work, data, windows_dir=None, preexec=None):
                           stderr=subprocess.PIPE, env=environment(), timeout=120, preexec_fn=preexec)
 
 
-def drive(letter, target):
-    """Maps the drive `letter` of the wine prefix to the folder `target`."""
-    link = os.path.join(os.environ["WINEPREFIX"], "dosdevices", letter.lower() + ":")
-    if os.path.lexists(link):
-        os.remove(link)
-    os.symlink(target, link)
-    return link
+def serial(drive_letter):
+    """The volume serial number that wine reports for the drive."""
+    result = subprocess.run([WINE, "cmd", "/c", f"vol {drive_letter}:"], stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, env=environment(), timeout=60)
+    return result.stdout.decode("ascii", errors="replace").split()[-1]
 
 
 def two_drive_letters(bin_dir):
-    """Pairs of deletes in one directory, one through Y:\\ and one through
-    its Z: path: every delete is kept, none undone by the other."""
+    """Pairs of deletes in one directory, one through C: and one through its
+    Z: path, drives whose serial numbers differ (a lock named after a
+    drive's serial would be two locks): every delete is kept, none undone by
+    the other."""
     program = os.path.join(bin_dir, "student_file_marks.exe")
-    with tempfile.TemporaryDirectory() as work:
-        link = drive("y", work)
-        try:
-            for round_number in range(4):
-                keys = list(range(1000, 1800))
-                write(os.path.join(work, STUDENT.data_file), STUDENT.file(keys))
-                gone = keys[round_number::4][:12]
-                processes = []
-                for i, key in enumerate(gone):
-                    where = "Y:\\" if i % 2 else windows_path(work)
-                    processes.append(subprocess.Popen(command(program, where), cwd="/", stdin=subprocess.PIPE,
-                                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                                                      env=environment()))
-                    processes[-1].stdin.write(STUDENT.delete_input(str(key)))
-                    processes[-1].stdin.close()
-                for p in processes:
-                    assert p.wait(timeout=120) == 0
-                left = [line for key, line in zip(keys, STUDENT.lines(keys)) if key not in gone]
-                assert read(os.path.join(work, STUDENT.data_file)) == "".join(left).encode("cp1252"), \
-                    "deletes through two drive letters lost or brought back records"
-                assert not os.path.exists(os.path.join(work, "tempo.txt"))
-        finally:
-            os.remove(link)
-    print("deletes at once through Y:\\ and Z:\\ in one directory: one lock, every delete kept")
+    assert serial("C") != serial("Z"), "C: and Z: have one serial number: the test would not tell"
+    drive_c = os.path.join(os.environ["WINEPREFIX"], "drive_c")
+    with tempfile.TemporaryDirectory(dir=drive_c) as work:
+        through_c = "C:\\" + os.path.basename(work)
+        for round_number in range(4):
+            keys = list(range(1000, 1800))
+            write(os.path.join(work, STUDENT.data_file), STUDENT.file(keys))
+            gone = keys[round_number::4][:12]
+            processes = []
+            for i, key in enumerate(gone):
+                where = through_c if i % 2 else windows_path(os.path.realpath(work))
+                processes.append(subprocess.Popen(command(program, where), cwd="/", stdin=subprocess.PIPE,
+                                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                                                  env=environment()))
+                processes[-1].stdin.write(STUDENT.delete_input(str(key)))
+                processes[-1].stdin.close()
+            for p in processes:
+                assert p.wait(timeout=120) == 0
+            left = [line for key, line in zip(keys, STUDENT.lines(keys)) if key not in gone]
+            assert read(os.path.join(work, STUDENT.data_file)) == "".join(left).encode("cp1252"), \
+                "deletes through two drive letters lost or brought back records"
+            assert not os.path.exists(os.path.join(work, "tempo.txt"))
+    print("deletes at once through C: and Z: (serials " + serial("C") + " and " + serial("Z") +
+          ") in one directory: one lock, every delete kept")
 
 
 def adds(manager, keys):
@@ -290,22 +292,42 @@ def limited_add(bin_dir):
 
 
 def shipped_reading(bin_dir):
+    """The shipped build on a file of "\r\n" lines: list, search, delete,
+    modify and add read it whole and keep "\r\n" on every line; a final
+    Ctrl-Z (the old end-of-file mark) ends the file, a rewrite drops it and
+    an add writes its line in its place; any other Ctrl-Z, or a UTF-8
+    byte-order mark, makes the file unreadable: delete and add refuse it."""
     program = os.path.join(bin_dir, "student_file.exe")
     with tempfile.TemporaryDirectory() as work:
         path = os.path.join(work, STUDENT.data_file)
         lines = [line.rstrip("\n").encode("cp1252") + b"\r\n" for line in STUDENT.lines(range(1000, 1004))]
-        broken = lines[0] + b"\x1a\r\n" + b"".join(lines[1:])
-        write(path, broken)
-        run(program, work, typed(["4", "1002", "S", "6"])[:-2])
-        assert read(path) == broken, "a Ctrl-Z byte taken as the end of the file: records after it lost"
+        added = b"2000 " + STUDENT.added.encode("cp1252") + b"\r\n"
         write(path, b"".join(lines))
+        shown = run(program, work, typed(["1", "S", "2", "1003", "S", "6"])[:-2])
+        screen = shown.stdout + shown.stderr
+        assert all(f"\t{key}\t".encode() in screen for key in range(1000, 1004)), "a row of a \\r\\n file not listed"
+        assert "C\u00f3digo: 1003".encode("cp1252") in screen, "the last record of a \\r\\n file not found"
         run(program, work, typed(["4", "1002", "S", "6"])[:-2])
         assert read(path) == lines[0] + lines[1] + lines[3], "a delete changed the kept lines' line ends"
+        run(program, work, typed(["3", "1001", "1005"] + STUDENT.keep + ["S", "6"])[:-2])
+        assert read(path) == lines[0] + b"1005" + lines[1][4:] + lines[3], "a modify changed the lines' line ends"
         run(program, work, typed(["5"] + ["2000"] + STUDENT.add + ["S", "6"])[:-2])
-        assert read(path).endswith(b"\r\n2000 " + STUDENT.added.encode("cp1252") + b"\r\n"), \
+        assert read(path) == lines[0] + b"1005" + lines[1][4:] + lines[3] + added, \
             "an added line without the platform's line end"
+        for before, operation, after in (
+                (b"".join(lines) + b"\x1a", ["5", "2000"] + STUDENT.add, b"".join(lines) + added),
+                (b"".join(lines) + b"\x1a", ["4", "1002"], lines[0] + lines[1] + lines[3]),
+                (lines[0] + b"\x1a\r\n" + b"".join(lines[1:]), ["4", "1002"], None),
+                (lines[0] + b"\x1a\r\n" + b"".join(lines[1:]), ["5", "2000"], None),
+                (b"\xef\xbb\xbf" + b"".join(lines), ["5", "2000"], None)):
+            write(path, before)
+            result = run(program, work, typed(operation + ["S", "6"])[:-2])
+            label = f"{operation[0]} on {before[:3]!r}...{before[-3:]!r}"
+            assert read(path) == (after or before), f"{label}: {read(path)[-100:]!r}"
+            assert after or BROKEN in result.stdout, f"{label}: not refused: {result.stdout[-300:]!r}"
         assert not os.path.exists(os.path.join(work, "tempo.txt"))
-    print("the shipped build: a Ctrl-Z byte is no end of file; lines keep and get \"\\r\\n\"")
+    print("the shipped build: \"\\r\\n\" lines read and kept; a final Ctrl-Z ends the file and an add takes "
+          "its place; another Ctrl-Z or a byte-order mark refused")
 
 
 def main():
