@@ -112,14 +112,10 @@ std::string_view RecordSource::recordLine()
     }
 }
 
-bool RecordSource::lineEndFollows(bool crLf)
+// A record that spans lines has a "\n" before its "\r\n".
+bool RecordSource::crLfEndsRecord()
 {
-    const int_type next = sgetc();
-    if (next == '\n') {
-        return true;
-    }
-    // The record, "\r" and "\n": a record that spans lines has a "\n" before.
-    return crLf && next == '\r' && recordLine().size() == recordText().size() + 2;
+    return recordLine().size() == recordText().size() + 2;
 }
 
 void RecordSource::skip(std::size_t count)

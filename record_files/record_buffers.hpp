@@ -36,7 +36,11 @@ public:
     std::string_view recordLine();
     // True when a line end follows the read position: "\n", or "\r\n" when
     // `crLf`.
-    bool lineEndFollows(bool crLf);
+    bool lineEndFollows(bool crLf)
+    {
+        const int_type next = sgetc();
+        return next == '\n' || (crLf && next == '\r' && crLfEndsRecord());
+    }
     // Reads `count` characters that recordLine() has shown.
     void skip(std::size_t count);
     void close() { file_.close(); }
@@ -47,6 +51,8 @@ protected:
     int_type underflow() override;
 
 private:
+    // True when the record's line is the record and "\r\n".
+    bool crLfEndsRecord();
     // Keeps the record's text and reads a block after it; false at the end.
     bool refill();
     // Reads up to a block into `at` (room for one byte more), a final
