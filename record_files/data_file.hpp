@@ -10,7 +10,9 @@
 // After any failure (a full disk, a file-size limit, a failed rename, a
 // signal that ends the program) the data file holds its old bytes and no
 // "tempo.txt" is left. Only SIGKILL or a power cut may leave a "tempo.txt"
-// (the next replacement removes it) or, in an append, part of a line.
+// (the next replacement removes it; on Windows, where the system removes
+// it when the program ends, only a power cut) or, in an append, part of a
+// line.
 //
 // What is locked: every change of a data file in the directory, by every
 // program that uses this module. The lock is held only while a change is
