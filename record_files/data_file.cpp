@@ -22,6 +22,15 @@ bool sameFile(const Stamp& one, const Stamp& other)
 
 volatile std::sig_atomic_t platform::scratchOpen = 0;
 
+platform::Placed platform::placeLine(std::uint64_t size, const char (&tail)[2], std::string_view line)
+{
+    const bool marked = size > 0 && tail[1] == endOfFileMark;
+    const char last = marked ? tail[0] : tail[1];
+    Placed placed{marked ? size - 1 : size, last == '\n' ? "" : "\n"};
+    placed.text += line;
+    return placed;
+}
+
 void platform::watchScratch()
 {
     static const bool registered = (atSignalEnd(removeScratchOnSignal), true);

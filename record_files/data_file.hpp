@@ -11,16 +11,18 @@
 // sync or rename, a signal that ends the program) the data file holds its
 // old bytes and no "tempo.txt" is left; an append whose undo fails too
 // says so (Outcome::Left). Only SIGKILL or a power cut may leave a
-// "tempo.txt" (the next replacement removes it) or, in an append, part of
-// a line.
+// "tempo.txt" (the next replacement removes it; on Windows, where the
+// system removes it when the program ends, only a power cut) or, in an
+// append, part of a line.
 //
 // What is locked: every change of a data file in the directory that holds
 // it, by every program that uses this module (an add through a symbolic
 // link locks the directory of the file it leads to). The lock is held only
-// while a change is made, never during a question; a change is never made
-// without it (where it cannot be taken, the change is refused). Reading
-// takes no lock (on Windows, where a file that is open cannot be replaced,
-// the file is read whole under the lock and closed at once).
+// while a change is made or replaceable() and appendable() look (on
+// Windows), never during a question; a change is never made without it
+// (where it cannot be taken, the change is refused). Reading takes no lock
+// (on Windows, where a file that is open cannot be replaced, the file is
+// read whole under the lock and closed at once).
 //
 // A writer that takes no lock (a shell's >>, an editor): what it appends
 // to the data file before a replacement's rename, or after it through a
@@ -142,6 +144,10 @@ private:
     std::vector<char> buffer_;
 };
 
+// True when the scratch file and an append put each "\n" on disk as "\r\n"
+// (where files take the platform's line ends: the Windows programs).
+bool crLfLineEnds();
+
 // The buffered writing of a replacement's scratch file.
 class ScratchBuffer : public std::streambuf {
 public:
@@ -210,7 +216,10 @@ private:
 // this program may remove) and given what is kept of the data file, the
 // directory's names may be removed and replaced, and the data file is
 // missing or a regular file with one name, not a symbolic link, that this
-// program may write and replace (not append-only).
+// program may write and replace (not append-only). On Windows a stale
+// "tempo.txt" is removed here (a read-only one made writable first), and
+// the data file must not be held by another program that refuses its
+// removal, as the rename needs.
 bool replaceable(const char* fileName);
 
 // True when `fileName` may take an append here: the lock can be taken and
@@ -219,14 +228,19 @@ bool replaceable(const char* fileName);
 // made.
 bool appendable(const char* fileName);
 
+// The old end-of-file mark: a Ctrl-Z that is a file's very last byte is no
+// part of its text (anywhere else it is a byte like another).
+inline constexpr char endOfFileMark = '\x1a';
+
 // Appends `line` (ended by a line end) to `fileName`, made when missing,
 // after a line end when the file's last line has none, under `lock` (the
-// lock of the directory that holds the file). Never opens anything but a
-// regular file (a pipe in its place is refused, not waited on). Done once
-// the line is on disk. All or nothing: on any failure, a failed sync
-// included, the file is cut back to the size it had and put on disk:
-// Failed; Left when it cannot be cut back. The signals that end the program
-// wait until the append is done or undone.
+// lock of the directory that holds the file); a final end-of-file mark is
+// replaced by it. Never opens anything but a regular file (a pipe in its
+// place is refused, not waited on). Done once the line is on disk. All or
+// nothing: on any failure, a failed sync included, the file is cut back to
+// what it was and put on disk: Failed; Left when it cannot be cut back.
+// The signals that end the program wait until the append is done or
+// undone.
 Outcome append(const DirectoryLock& lock, const char* fileName, std::string_view line);
 
 // Puts `text` in place of the contents of `fileName`, made when missing,

@@ -133,29 +133,47 @@ bool syncDirectory(const char* path)
     return synced;
 }
 
-// Appends `line` to the open regular file `fd` of `size` bytes, after a
-// line end if its last line has none, and puts it on disk.
-bool appendAt(int fd, off_t size, std::string_view line)
+// Where `line` goes in the open regular file `fd` of `size` bytes; false
+// when its last bytes cannot be read.
+bool placeIn(int fd, off_t size, std::string_view line, platform::Placed& placed)
 {
-    char last = '\n';
-    if (size > 0 && ::pread(fd, &last, 1, size - 1) != 1) {
+    char tail[2] = {'\n', '\n'};
+    const off_t count = size < 2 ? size : 2;
+    if (count > 0 && ::pread(fd, tail + 2 - count, static_cast<std::size_t>(count), size - count) != count) {
         return false;
     }
-    // The missing line end and the line in one write.
-    std::string text = last == '\n' ? "" : "\n";
-    text += line;
-    return writeAll(fd, text) && fsync(fd) == 0;
+    placed = platform::placeLine(static_cast<std::uint64_t>(size), tail, line);
+    return true;
 }
 
-// Cuts the open file `fd` back to `size` bytes, on disk; false when bytes
-// written after `size` stay.
-bool cutBack(int fd, off_t size)
+// Writes the placed text at the end of `fd` (a final end-of-file mark cut
+// off first): the missing line end and the line in one write, on disk.
+bool appendAt(int fd, off_t size, const platform::Placed& placed)
 {
+    const off_t at = static_cast<off_t>(placed.at);
+    return (at == size || ::ftruncate(fd, at) == 0) && writeAll(fd, placed.text) && fsync(fd) == 0;
+}
+
+// True when the open file `fd` is still as it was before `placed`: `size`
+// bytes, its end-of-file mark (if it had one) in place.
+bool untouched(int fd, off_t size, const platform::Placed& placed)
+{
+    const off_t at = static_cast<off_t>(placed.at);
     struct stat status;
-    if (fstat(fd, &status) == 0 && status.st_size == size) {
+    char last = 0;
+    return fstat(fd, &status) == 0 && status.st_size == size &&
+           (at == size || (::pread(fd, &last, 1, at) == 1 && last == endOfFileMark));
+}
+
+// Puts the open file `fd` back as it was before `placed` (its end-of-file
+// mark too), on disk; false when bytes written after it stay.
+bool cutBack(int fd, off_t size, const platform::Placed& placed)
+{
+    if (untouched(fd, size, placed)) {
         return true;
     }
-    if (::ftruncate(fd, size) != 0) {
+    const off_t at = static_cast<off_t>(placed.at);
+    if (::ftruncate(fd, at) != 0 || (at != size && !writeAll(fd, {&endOfFileMark, 1}))) {
         return false;
     }
     fsync(fd);
@@ -365,6 +383,11 @@ DirectoryLock::~DirectoryLock()
     }
 }
 
+bool crLfLineEnds()
+{
+    return false;
+}
+
 Stamp stampOf(const char* fileName)
 {
     struct stat status;
@@ -486,11 +509,14 @@ Outcome append(const DirectoryLock& lock, const char* fileName, std::string_view
         return Outcome::Failed;
     }
     struct stat status;
-    Outcome outcome = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) ? Outcome::Done : Outcome::Failed;
+    platform::Placed placed;
+    Outcome outcome = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && placeIn(fd, status.st_size, line, placed)
+                          ? Outcome::Done
+                          : Outcome::Failed;
     // A new file's name on disk too.
-    if (outcome == Outcome::Done && !(appendAt(fd, status.st_size, line) && (!made || syncDirectory(".")))) {
+    if (outcome == Outcome::Done && !(appendAt(fd, status.st_size, placed) && (!made || syncDirectory(".")))) {
         // Undone: the file as it was, on disk.
-        outcome = cutBack(fd, status.st_size) ? Outcome::Failed : Outcome::Left;
+        outcome = cutBack(fd, status.st_size, placed) ? Outcome::Failed : Outcome::Left;
     }
     // After the sync the line is on disk, whatever close says.
     ::close(fd);

@@ -1,13 +1,15 @@
 // The data file on Windows: the lock is a named mutex of the working
 // directory's identity, the replacement MoveFileEx after FlushFileBuffers,
-// the append one WriteFile undone by SetEndOfFile. Data files are read and
+// the append one WriteFile undone by SetEndOfFile. The scratch file is
+// marked for removal from its making until its rename: the system removes
+// it when the program ends first, however it ends. Data files are read and
 // written as bytes; where files take the platform's line ends (the shipped
 // programs), a line end written as "\n" goes to disk as "\r\n".
 #include "data_file.hpp"
 #include "data_file_platform.hpp"
 
 #include <algorithm>
-#include <csignal>
+#include <atomic>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -22,13 +24,31 @@ namespace data_file {
 
 namespace {
 
-using platform::scratchName;
-using platform::scratchOpen;
 constexpr const wchar_t* scratchWide = L"tempo.txt";
 constexpr std::size_t readBlock = 1 << 16;
 
-// Set while an append may have written part of its line.
-volatile std::sig_atomic_t appending = 0;
+// A step that a signal's end must not cut (an append, a rename of the
+// scratch file) runs only while `ending` is not set, and the signal's
+// cleanup waits while `inStep` is.
+std::atomic<bool> ending{false};
+std::atomic<bool> inStep{false};
+
+bool beginStep()
+{
+    inStep = true;
+    if (ending) {
+        inStep = false;
+    }
+    return inStep;
+}
+
+void endStep()
+{
+    inStep = false;
+}
+
+// The open scratch file, marked for removal but while it is renamed.
+HANDLE scratchHandle = INVALID_HANDLE_VALUE;
 
 // Whether the last byte given to the scratch file was a "\r", so that a
 // "\r\n" split between two writes stays one line end.
@@ -43,12 +63,6 @@ std::wstring wide(const char* name)
     return text;
 }
 
-// Whether files take "\r\n" line ends (the test build writes them as "\n").
-bool platformLineEnds()
-{
-    return _fmode != _O_BINARY;
-}
-
 // `text` as the file gets it: a "\n" not after a "\r" as "\r\n" where files
 // take the platform's line ends. `afterCr` tells whether the byte before
 // `text` was a "\r", and is left telling it of the last byte of `text`.
@@ -57,7 +71,7 @@ std::string onDisk(std::string_view text, bool& afterCr)
     std::string bytes;
     bytes.reserve(text.size() + text.size() / 32 + 1);
     for (const char ch : text) {
-        if (ch == '\n' && !afterCr && platformLineEnds()) {
+        if (ch == '\n' && !afterCr && crLfLineEnds()) {
             bytes += '\r';
         }
         bytes += ch;
@@ -216,11 +230,13 @@ Found found(const wchar_t* name)
     return file;
 }
 
-// True when this program may write the existing file `name`.
-bool writable(const wchar_t* name)
+// True when this program may open the existing file `name` for `access`
+// now: its rights allow it and no other program holds the file open in a
+// way that refuses it.
+bool opens(const wchar_t* name, DWORD access)
 {
-    const HANDLE handle = CreateFileW(name, FILE_WRITE_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = CreateFileW(name, access, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         return false;
     }
@@ -228,44 +244,110 @@ bool writable(const wchar_t* name)
     return true;
 }
 
-// True when the directory's lock can be taken.
-bool lockable()
+// Marks the open file `handle` for removal when its last handle closes, or
+// clears the mark.
+bool markForRemoval(HANDLE handle, bool removed)
 {
-    const HANDLE mutex = openLockMutex();
-    if (mutex == nullptr) {
+    FILE_DISPOSITION_INFO disposition = {static_cast<BOOLEAN>(removed)};
+    return SetFileInformationByHandle(handle, FileDispositionInfo, &disposition, sizeof disposition) != 0;
+}
+
+// Removes a stale "tempo.txt" as a name; a read-only file of one name is
+// made writable first (the attribute of a second name or a link's target
+// is another file's, and stays). True when the name is free.
+bool removeStaleScratch()
+{
+    const Found scratch = found(scratchWide);
+    if (!scratch.exists) {
+        return true;
+    }
+    if (scratch.readOnly && scratch.regular && scratch.links == 1) {
+        const DWORD attributes = GetFileAttributesW(scratchWide) & ~FILE_ATTRIBUTE_READONLY;
+        SetFileAttributesW(scratchWide, attributes == 0 ? FILE_ATTRIBUTE_NORMAL : attributes);
+    }
+    DeleteFileW(scratchWide);
+    return GetFileAttributesW(scratchWide) == INVALID_FILE_ATTRIBUTES && GetLastError() == ERROR_FILE_NOT_FOUND;
+}
+
+enum class Rename { Done, Held, Refused };
+
+// One try of the rename, the scratch file's mark cleared for it: once done
+// its handle, now the data file's, is closed. Held when another program
+// holds the data file this moment.
+Rename renameOnce(const std::wstring& target)
+{
+    if (!beginStep()) {
+        return Rename::Refused;
+    }
+    markForRemoval(scratchHandle, false);
+    const bool renamed =
+        MoveFileExW(scratchWide, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    const DWORD error = GetLastError();
+    if (renamed) {
+        CloseHandle(scratchHandle);
+        scratchHandle = INVALID_HANDLE_VALUE;
+    } else {
+        markForRemoval(scratchHandle, true);
+    }
+    endStep();
+    if (renamed) {
+        return Rename::Done;
+    }
+    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ? Rename::Held : Rename::Refused;
+}
+
+bool seek(HANDLE handle, std::uint64_t at)
+{
+    LARGE_INTEGER offset;
+    offset.QuadPart = static_cast<LONGLONG>(at);
+    return SetFilePointerEx(handle, offset, nullptr, FILE_BEGIN) != 0;
+}
+
+// Where `line` goes in the open file `handle` of `size` bytes; false when
+// its last bytes cannot be read.
+bool placeIn(HANDLE handle, std::uint64_t size, std::string_view line, platform::Placed& placed)
+{
+    char tail[2] = {'\n', '\n'};
+    const DWORD count = size < 2 ? static_cast<DWORD>(size) : 2;
+    DWORD got = 0;
+    if (count > 0 && (!seek(handle, size - count) || ReadFile(handle, tail + 2 - count, count, &got, nullptr) == 0 ||
+                      got != count)) {
         return false;
     }
-    CloseHandle(mutex);
+    placed = platform::placeLine(size, tail, line);
     return true;
 }
 
-// Appends `line` to the open file `handle` of `size` bytes, after a line
-// end if its last line has none.
-bool appendAt(HANDLE handle, LARGE_INTEGER size, std::string_view line)
+// Writes the placed text, over a final end-of-file mark.
+bool appendAt(HANDLE handle, const platform::Placed& placed)
 {
-    char last = '\n';
-    DWORD got = 0;
-    LARGE_INTEGER at = size;
-    at.QuadPart -= 1;
-    if (size.QuadPart > 0 && (SetFilePointerEx(handle, at, nullptr, FILE_BEGIN) == 0 ||
-                              ReadFile(handle, &last, 1, &got, nullptr) == 0 || got != 1)) {
+    bool afterCr = false;
+    return seek(handle, placed.at) && writeAll(handle, onDisk(placed.text, afterCr));
+}
+
+// Puts the file back as it was before `placed` (its end-of-file mark too),
+// on disk; false when bytes written after it stay.
+bool undoAppend(HANDLE handle, std::uint64_t size, const platform::Placed& placed)
+{
+    if (!seek(handle, placed.at) || (placed.at != size && !writeAll(handle, {&endOfFileMark, 1})) ||
+        SetEndOfFile(handle) == 0) {
         return false;
     }
-    std::string text = last == '\n' ? "" : "\n";
-    text += line;
-    bool afterCr = false;
-    return SetFilePointerEx(handle, size, nullptr, FILE_BEGIN) != 0 && writeAll(handle, onDisk(text, afterCr));
+    FlushFileBuffers(handle);
+    return true;
 }
 
 } // namespace
 
-// Windows runs the handler beside the program, which may be writing the
-// scratch file or appending and cannot be stopped half-way: the write is let
-// finish (a rewrite then renames or removes its file, an append completes or
-// is undone) before the program ends.
+// Windows runs the handler beside the program. The scratch file goes with
+// the program, by its mark; an append or a rename under way is let finish
+// (an append completes or is undone) before the program ends, and no other
+// begins. Each takes a moment: the wait is bounded well within the few
+// seconds that Windows gives a program whose window is closed.
 void platform::removeScratchOnSignal()
 {
-    for (int i = 0; (scratchOpen != 0 || appending != 0) && i < 3000; ++i) {
+    ending = true;
+    for (int i = 0; inStep && i < 200; ++i) {
         Sleep(10);
     }
 }
@@ -294,6 +376,12 @@ DirectoryLock::~DirectoryLock()
         ReleaseMutex(mutex);
         CloseHandle(mutex);
     }
+}
+
+// The test build writes "\n" line ends.
+bool crLfLineEnds()
+{
+    return _fmode != _O_BINARY;
 }
 
 Stamp stampOf(const char* fileName)
@@ -378,10 +466,14 @@ void Reader::close()
     }
 }
 
+// Looks under the lock, so that no change of this module is under way. A
+// stale scratch file of any kind is removed as a name now (a directory
+// cannot be); the data file must take the rename's removal of its name,
+// which a program holding it open without delete sharing refuses.
 bool replaceable(const char* fileName)
 {
-    // A stale scratch file of any kind is removed as a name; a directory cannot be.
-    if (found(scratchWide).directory || !lockable()) {
+    const DirectoryLock lock;
+    if (!lock.held() || !removeStaleScratch()) {
         return false;
     }
     const std::wstring name = wide(fileName);
@@ -391,18 +483,21 @@ bool replaceable(const char* fileName)
     for (int looks = 1; data.exists && data.links == 0 && looks < 1000; ++looks) {
         data = found(name.c_str());
     }
-    return !data.exists || (data.regular && !data.readOnly && data.links == 1 && writable(name.c_str()));
+    return !data.exists ||
+           (data.regular && !data.readOnly && data.links == 1 && opens(name.c_str(), FILE_WRITE_DATA | DELETE));
 }
 
+// Looks under the lock: an append under way holds the file.
 bool appendable(const char* fileName)
 {
-    if (!lockable()) {
+    const DirectoryLock lock;
+    if (!lock.held()) {
         return false;
     }
     const std::wstring name = wide(fileName);
     const Found data = found(name.c_str());
     // A link to a file is written through.
-    return !data.exists || (!data.directory && !data.readOnly && writable(name.c_str()));
+    return !data.exists || (!data.directory && !data.readOnly && opens(name.c_str(), FILE_WRITE_DATA));
 }
 
 Outcome append(const DirectoryLock& lock, const char* fileName, std::string_view line)
@@ -411,31 +506,33 @@ Outcome append(const DirectoryLock& lock, const char* fileName, std::string_view
         return Outcome::Failed;
     }
     platform::watchScratch();
-    appending = 1;
+    if (!beginStep()) {
+        return Outcome::Failed;
+    }
     const HANDLE handle = CreateFileW(wide(fileName).c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
                                       OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
-        appending = 0;
+        endStep();
         return Outcome::Failed;
     }
     const bool made = GetLastError() != ERROR_ALREADY_EXISTS;
     LARGE_INTEGER size;
-    Outcome outcome =
-        GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &size) != 0 ? Outcome::Done : Outcome::Failed;
-    if (outcome == Outcome::Done && !(appendAt(handle, size, line) && FlushFileBuffers(handle) != 0)) {
+    platform::Placed placed;
+    Outcome outcome = GetFileType(handle) == FILE_TYPE_DISK && GetFileSizeEx(handle, &size) != 0 &&
+                              placeIn(handle, static_cast<std::uint64_t>(size.QuadPart), line, placed)
+                          ? Outcome::Done
+                          : Outcome::Failed;
+    if (outcome == Outcome::Done && !(appendAt(handle, placed) && FlushFileBuffers(handle) != 0)) {
         // Undone: the file as it was, on disk.
-        outcome = Outcome::Left;
-        if (SetFilePointerEx(handle, size, nullptr, FILE_BEGIN) != 0 && SetEndOfFile(handle) != 0) {
-            FlushFileBuffers(handle);
-            outcome = Outcome::Failed;
-        }
+        outcome =
+            undoAppend(handle, static_cast<std::uint64_t>(size.QuadPart), placed) ? Outcome::Failed : Outcome::Left;
     }
     // After the flush the line is on disk, whatever closing says.
     CloseHandle(handle);
     if (outcome == Outcome::Failed && made) {
         DeleteFileW(wide(fileName).c_str());
     }
-    appending = 0;
+    endStep();
     return outcome;
 }
 
@@ -456,7 +553,7 @@ std::intptr_t platform::openScratch(const char* fileName, Stamp& from)
 {
     from = stampOf(fileName);
     // A stale one goes as a name: a link is removed, not followed.
-    DeleteFileW(scratchWide);
+    removeStaleScratch();
     // The data file's attributes that a new file may take (not read-only).
     const DWORD kept =
         FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
@@ -465,10 +562,17 @@ std::intptr_t platform::openScratch(const char* fileName, Stamp& from)
     if (attributes == 0) {
         attributes = FILE_ATTRIBUTE_NORMAL;
     }
-    const HANDLE handle = CreateFileW(scratchWide, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_NEW,
-                                      attributes | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    // Shared for deletion: the rename opens it by its name.
+    const HANDLE handle = CreateFileW(scratchWide, GENERIC_WRITE | DELETE, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr,
+                                      CREATE_NEW, attributes | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        return -1;
+    }
+    // A system that cannot mark it still has it removed by every other path.
+    markForRemoval(handle, true);
+    scratchHandle = handle;
     afterReturn = false;
-    return handle == INVALID_HANDLE_VALUE ? -1 : reinterpret_cast<std::intptr_t>(handle);
+    return reinterpret_cast<std::intptr_t>(handle);
 }
 
 long long platform::writeSome(std::intptr_t handle, const char* data, std::size_t size)
@@ -476,14 +580,18 @@ long long platform::writeSome(std::intptr_t handle, const char* data, std::size_
     return writeAll(handleOf(handle), onDisk({data, size}, afterReturn)) ? static_cast<long long>(size) : -1;
 }
 
+// The handle stays open, and the file marked, until the rename or the removal.
 bool platform::closeScratch(std::intptr_t handle)
 {
-    const bool flushed = FlushFileBuffers(handleOf(handle)) != 0;
-    return CloseHandle(handleOf(handle)) != 0 && flushed;
+    return FlushFileBuffers(handleOf(handle)) != 0;
 }
 
 void platform::removeScratch()
 {
+    if (scratchHandle != INVALID_HANDLE_VALUE) {
+        CloseHandle(scratchHandle);
+        scratchHandle = INVALID_HANDLE_VALUE;
+    }
     DeleteFileW(scratchWide);
 }
 
@@ -497,14 +605,11 @@ Outcome platform::replaceData(const char* fileName, const Stamp& made)
     // Another program (a virus scanner, an editor) may hold the file a moment.
     const std::wstring target = wide(fileName);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        if (MoveFileExW(scratchWide, target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
-            return Outcome::Done;
+        switch (renameOnce(target)) {
+        case Rename::Done: return Outcome::Done;
+        case Rename::Refused: return Outcome::Failed;
+        case Rename::Held: Sleep(20); break;
         }
-        const DWORD error = GetLastError();
-        if (error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) {
-            return Outcome::Failed;
-        }
-        Sleep(20);
     }
     return Outcome::Failed;
 }

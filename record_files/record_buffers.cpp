@@ -38,10 +38,34 @@ bool RecordSource::refill()
         std::memmove(buffer_.data(), buffer_.data() + start_, kept);
     }
     start_ = 0;
-    buffer_.resize(kept + sourceBlock);
-    const std::size_t got = file_.read(buffer_.data() + kept, sourceBlock);
+    buffer_.resize(kept + sourceBlock + 1);
+    const std::size_t got = readBlock(buffer_.data() + kept);
     setg(buffer_.data(), buffer_.data() + read, buffer_.data() + kept + got);
     return got > 0;
+}
+
+// A block that ends with the mark gives it with the next block only: at the
+// end of the file it is dropped.
+std::size_t RecordSource::readBlock(char* at)
+{
+    std::size_t got = 0;
+    while (got == 0) {
+        const std::size_t held = markHeld_ ? 1 : 0;
+        const std::size_t fresh = file_.read(at + held, sourceBlock);
+        if (fresh == 0) {
+            markHeld_ = false;
+            return 0;
+        }
+        if (markHeld_) {
+            at[0] = data_file::endOfFileMark;
+        }
+        got = held + fresh;
+        markHeld_ = at[got - 1] == data_file::endOfFileMark;
+        if (markHeld_) {
+            --got;
+        }
+    }
+    return got;
 }
 
 RecordSource::int_type RecordSource::underflow()
@@ -86,6 +110,12 @@ std::string_view RecordSource::recordLine()
             return {};
         }
     }
+}
+
+// A record that spans lines has a "\n" before its "\r\n".
+bool RecordSource::crLfEndsRecord()
+{
+    return recordLine().size() == recordText().size() + 2;
 }
 
 void RecordSource::skip(std::size_t count)

@@ -17,7 +17,8 @@ namespace record_frame {
 // being read, so a rewrite can compare a record with its line and copy a
 // line that needs no change as it stands. A file that does not exist reads
 // as empty; a file that cannot be opened or read (a directory in its place,
-// a read error) ends where reading failed, and failed() tells so.
+// a read error) ends where reading failed, and failed() tells so. A final
+// end-of-file mark is not read.
 class RecordSource : public std::streambuf {
 public:
     explicit RecordSource(const char* fileName);
@@ -33,6 +34,13 @@ public:
     // The record's line from its start to the next line end, included,
     // without reading it; empty when no line end follows.
     std::string_view recordLine();
+    // True when a line end follows the read position: "\n", or "\r\n" when
+    // `crLf`.
+    bool lineEndFollows(bool crLf)
+    {
+        const int_type next = sgetc();
+        return next == '\n' || (crLf && next == '\r' && crLfEndsRecord());
+    }
     // Reads `count` characters that recordLine() has shown.
     void skip(std::size_t count);
     void close() { file_.close(); }
@@ -43,12 +51,18 @@ protected:
     int_type underflow() override;
 
 private:
+    // True when the record's line is the record and "\r\n".
+    bool crLfEndsRecord();
     // Keeps the record's text and reads a block after it; false at the end.
     bool refill();
+    // Reads up to a block into `at` (room for one byte more), a final
+    // end-of-file mark left out: how many, 0 at the end.
+    std::size_t readBlock(char* at);
 
     data_file::Reader file_;
     std::vector<char> buffer_;
     std::size_t start_ = 0; // where the record begins in buffer_
+    bool markHeld_ = false; // the last block ended with an end-of-file mark, not given yet
 };
 
 // A record line written into memory.

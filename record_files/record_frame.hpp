@@ -99,14 +99,15 @@ void searchRecord(const RecordFile<Key>& file)
 {
     opening(file.searchOpening);
     const Key cod = file.readKey(Operation::Search);
-    if (findKey(recordsOf(file), keyText(cod))) {
+    if (findKey(recordsOf(file), keyText(cod)) == Search::Found) {
         file.showBlock(Operation::Search);
     } else {
         notFound(file, cod);
     }
 }
 
-// A data file that cannot take the record is told before any question; a
+// A data file that cannot take the record is told before any question, one
+// that does not read completely before the key is found once it is typed; a
 // key that another program added while the fields were asked is refused.
 template <class Key>
 void addRecord(const RecordFile<Key>& file)
@@ -119,9 +120,14 @@ void addRecord(const RecordFile<Key>& file)
     const Key cod = file.readKey(Operation::Add);
     const Records records = recordsOf(file);
     data_file::Stamp checked;
-    if (findKey(records, keyText(cod), checked)) {
+    const Search search = findKey(records, keyText(cod), checked);
+    if (search == Search::Found) {
         std::cout << file.duplicateText;
         file.showBlock(Operation::Add);
+        return;
+    }
+    if (search == Search::Broken) {
+        reportBrokenFile(file.fileName);
         return;
     }
     notFound(file, cod);

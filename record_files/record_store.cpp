@@ -2,6 +2,7 @@
 
 #include "file_listing.hpp"
 #include "record_buffers.hpp"
+#include "record_numbers.hpp"
 
 #include <iostream>
 #include <sstream>
@@ -26,7 +27,7 @@ bool beginsWithKey(std::string_view line, const std::string& key)
 std::string lineOf(const Records& records)
 {
     LineText line;
-    std::ostream out(&line);
+    FileOutput out(&line);
     records.write(out);
     return std::string(line.text());
 }
@@ -40,7 +41,7 @@ template <class Copy, class Visit>
 bool walkRecords(const Records& records, RecordSource& source, const std::vector<bool>& lineAsWritten,
                  const std::string& key, Copy copy, Visit visit)
 {
-    std::istream in(&source);
+    FileInput in(&source);
     for (std::size_t index = 0; source.toRecord(); ++index) {
         if (index < lineAsWritten.size() && lineAsWritten[index]) {
             const std::string_view line = source.recordLine();
@@ -74,7 +75,7 @@ Scan nextRecord(const Records& records, std::istream& in)
 void listFile(const Records& records, const char* header, void (*row)(), const char* closing)
 {
     RecordSource source(records.fileName);
-    std::istream in(&source);
+    FileInput in(&source);
     file_listing::listRecords(
         in, header,
         [&records, &source](std::istream& from) {
@@ -87,20 +88,23 @@ void listFile(const Records& records, const char* header, void (*row)(), const c
         400, closing);
 }
 
-bool findKey(const Records& records, const std::string& key, data_file::Stamp& read)
+Search findKey(const Records& records, const std::string& key, data_file::Stamp& read)
 {
     RecordSource source(records.fileName);
     read = source.stamp();
-    std::istream in(&source);
-    while (source.toRecord() && records.read(in) && !source.failed()) {
+    FileInput in(&source);
+    while (source.toRecord()) {
+        if (!records.read(in) || source.failed()) {
+            return Search::Broken;
+        }
         if (records.key() == key) {
-            return true;
+            return Search::Found;
         }
     }
-    return false;
+    return source.failed() ? Search::Broken : Search::Missing;
 }
 
-bool findKey(const Records& records, const std::string& key)
+Search findKey(const Records& records, const std::string& key)
 {
     data_file::Stamp read;
     return findKey(records, key, read);
@@ -111,8 +115,12 @@ Saved appendRecord(const Records& records, const std::string& key, const data_fi
     // Made first: a search for the key again reads over the buffer.
     const std::string line = lineOf(records);
     const data_file::DirectoryLock lock(records.fileName);
-    if (lock.held() && data_file::stampOf(records.fileName) != checked && findKey(records, key)) {
-        return Saved::Outdated;
+    if (lock.held() && data_file::stampOf(records.fileName) != checked) {
+        switch (findKey(records, key)) {
+        case Search::Found: return Saved::Outdated;
+        case Search::Broken: return Saved::Broken;
+        case Search::Missing: break;
+        }
     }
     switch (data_file::append(lock, records.fileName, line)) {
     case data_file::Outcome::Done: return Saved::Done;
@@ -128,9 +136,10 @@ bool Rewrite::readsCompletely()
     lineAsWritten_.clear();
     RecordSource source(records_.fileName);
     checked_ = source.stamp();
-    std::istream in(&source);
+    FileInput in(&source);
     LineText line;
-    std::ostream out(&line);
+    FileOutput out(&line);
+    const bool crLf = data_file::crLfLineEnds();
     while (source.toRecord()) {
         if (!records_.read(in) || source.failed()) {
             return false;
@@ -139,8 +148,9 @@ bool Rewrite::readsCompletely()
         records_.write(out);
         const std::string_view read = source.recordText();
         const std::string_view written = line.text();
+        // A "\r\n" is copied as it stands where "\n" reaches the disk as "\r\n".
         lineAsWritten_.push_back(written.size() == read.size() + 1 && written.substr(0, read.size()) == read &&
-                                 written.back() == '\n' && source.sgetc() == '\n' &&
+                                 written.back() == '\n' && source.lineEndFollows(crLf) &&
                                  beginsWithKey(written, records_.key()));
     }
     return !source.failed();
@@ -173,7 +183,8 @@ void Rewrite::answer(const std::string& key, const std::function<bool()>& change
 
 void Rewrite::readAnswered(std::size_t index) const
 {
-    std::istringstream in(answers_[index].read);
+    std::stringbuf text(answers_[index].read);
+    FileInput in(&text);
     records_.read(in);
 }
 
@@ -190,7 +201,7 @@ Saved Rewrite::copyOnce()
 {
     const data_file::DirectoryLock lock;
     data_file::Replacement replacement(lock, records_.fileName);
-    std::ostream out(replacement.out());
+    FileOutput out(replacement.out());
     if (!replacement.ready()) {
         return Saved::Failed;
     }

@@ -35,11 +35,14 @@ Scan nextRecord(const Records& records, std::istream& in);
 // does not read completely; then `closing`.
 void listFile(const Records& records, const char* header, void (*row)(), const char* closing);
 
-// True when the data file holds a record with `key`: the first one is then
-// in the buffer. Reading ends at a record that does not read completely (or
-// one cut by a read error). `read` is told which file was read.
-bool findKey(const Records& records, const std::string& key, data_file::Stamp& read);
-bool findKey(const Records& records, const std::string& key);
+// How a search for a key ended: its first record found (it is then in the
+// buffer), the file read to its end without it, or a record that does not
+// read completely (or a read error) before it, where reading ends.
+enum class Search { Found, Missing, Broken };
+
+// Looks for the first record with `key`. `read` is told which file was read.
+Search findKey(const Records& records, const std::string& key, data_file::Stamp& read);
+Search findKey(const Records& records, const std::string& key);
 
 // How a change of the data file ended. Broken: a record did not read
 // completely or the file could not be read. Outdated: what the questions
@@ -54,7 +57,7 @@ enum class Saved { Done, Broken, Outdated, Overtaken, Failed, Left };
 // Add: appends the buffer's record as one line, under the lock. When the
 // file is no longer the one `checked` (where `key` was not found), the key
 // is looked for again: a key that another program added meanwhile is
-// refused.
+// refused, and so is a file that no longer reads completely.
 Saved appendRecord(const Records& records, const std::string& key, const data_file::Stamp& checked);
 
 // The rewrite of delete and modify, in three steps. The whole file is read
@@ -100,8 +103,9 @@ private:
     Records records_;
     std::string key_;
     // For each record of the file that was checked: its line is exactly
-    // the line `write` makes of it, key first, so that a copy may take it
-    // as it stands. Dropped once the file is another.
+    // the line `write` makes of it, key first, as it reaches the disk (its
+    // "\n" as "\r\n" too where the data file writes it so), so that a copy
+    // may take it as it stands. Dropped once the file is another.
     std::vector<bool> lineAsWritten_;
     data_file::Stamp checked_; // the file readsCompletely() read
     data_file::Stamp asked_;   // the file the answers were given on

@@ -468,7 +468,8 @@ def at_once(programs, rng, rounds=20):
                 processes.append(start(program, work, data))
                 processes.append(start(program, work, manager.delete_input(second)))
             for p in processes:
-                assert p.wait(timeout=120) == 0
+                status = p.wait(timeout=120)
+                assert status == 0, f"status {status}: {p.stdout.read()[-600:]!r}" if p.stdout else status
             for name, lines in expected.items():
                 with open(os.path.join(work, name), "rb") as f:
                     now = sorted(f.read().decode("cp1252").splitlines(keepends=True))
@@ -957,6 +958,10 @@ def append_only(manager, program):
             assert LEFT in result.stdout and b"no se modific" not in result.stdout, result.stdout[-400:]
             assert read_bytes(path) == before + line[:10], f"{manager.name}: {read_bytes(path)[-40:]!r}"
             if shim is not None:
+                # What the cut add left is a broken record, which add refuses.
+                chattr(path, "-a")
+                write_bytes(path, before)
+                chattr(path, "+a")
                 env = with_shim(shim, FSYNC_FAIL_NAME=manager.data_file)
                 result = subprocess.run([program], cwd=work, input=manager.add_input(key + 1 if manager.numeric
                                         else key + "X"), capture_output=True, env=env, timeout=60)

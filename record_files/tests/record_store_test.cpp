@@ -115,11 +115,52 @@ TEST_F(RecordStore, AMissingFileReadsAsEmptyAndADirectoryFails)
 
 TEST_F(RecordStore, FindKeyStopsAtTheFirstMatchOrABrokenRecord)
 {
+    using record_frame::Search;
     write("1 a\n2 b\n2 c\nx\n3 d\n");
-    ASSERT_TRUE(record_frame::findKey(pairs, "2"));
+    ASSERT_EQ(record_frame::findKey(pairs, "2"), Search::Found);
     EXPECT_EQ(word, "b");
-    EXPECT_FALSE(record_frame::findKey(pairs, "3"));
-    EXPECT_FALSE(record_frame::findKey(pairs, "20"));
+    EXPECT_EQ(record_frame::findKey(pairs, "3"), Search::Broken);
+    write("1 a\n2 b\n");
+    EXPECT_EQ(record_frame::findKey(pairs, "20"), Search::Missing);
+}
+
+// The old end-of-file mark, Ctrl-Z, as the very last byte is the end of the
+// text; anywhere else it is a byte of a record that does not read.
+TEST_F(RecordStore, AFinalCtrlZIsTheEndOfTheFile)
+{
+    struct Case {
+        std::string text;
+        Scan end;
+        int records;
+    };
+    // Blanks that fill the source's first block of 65,536 bytes, after "1 a\n".
+    const std::string block(65'532, ' ');
+    const Case cases[] = {
+        {"1 a\n2 b\n\x1a", Scan::End, 2},
+        {"1 a\n2 b\x1a", Scan::End, 2},
+        {"\x1a", Scan::End, 0},
+        {"1 a\n" + block + "\x1a", Scan::End, 1},           // the mark alone in the second block
+        {"1 a\n" + block.substr(1) + "\x1a", Scan::End, 1}, // the mark ends the first block
+        {"1 a\n" + block.substr(1) +
+             "\x1a"
+             "2 b",
+         Scan::Broken, 1},
+        {"1 a\n\x1a\x1a", Scan::Broken, 1},
+        {"1 a\n\x1a\n2 b\n", Scan::Broken, 1},
+        {"1 a\n2 b\n\x1a\n", Scan::Broken, 2},
+    };
+    for (const auto& c : cases) {
+        write(c.text);
+        record_frame::RecordSource source(pairs.fileName);
+        std::istream in(&source);
+        int records = 0;
+        Scan scan;
+        while ((scan = record_frame::nextRecord(pairs, in)) == Scan::Record) {
+            ++records;
+        }
+        EXPECT_EQ(scan, c.end) << c.text.size();
+        EXPECT_EQ(records, c.records) << c.text.size();
+    }
 }
 
 // A delete of `cod` on `before`: answered, then the file written as
@@ -206,11 +247,12 @@ TEST_F(RecordStore, AnAppendRefusesAKeyAddedMeanwhile)
         {"", Saved::Done, "1 a\n5 new\n"},
         {"1 a\n3 c\n", Saved::Done, "1 a\n3 c\n5 new\n"},
         {"1 a\n5 other\n", Saved::Outdated, "1 a\n5 other\n"},
+        {"1 a\nx\n", Saved::Broken, "1 a\nx\n"},
     };
     for (const auto& c : cases) {
         write("1 a\n");
         data_file::Stamp checked;
-        ASSERT_FALSE(record_frame::findKey(pairs, "5", checked));
+        ASSERT_EQ(record_frame::findKey(pairs, "5", checked), record_frame::Search::Missing);
         if (*c.meanwhile != '\0') {
             write(c.meanwhile);
         }
