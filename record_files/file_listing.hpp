@@ -1,7 +1,5 @@
 // What the record-file programs share beside the menu managers' frame: the
-// go-again question, the processing cycle of the programs without a menu
-// (report_writer, advisor_check, property_viewer, register_viewer) and the
-// listing of a file's records.
+// go-again question and the listing of a file's records.
 #pragma once
 
 #include "console.hpp"
@@ -13,16 +11,6 @@
 namespace file_listing {
 
 inline constexpr const char* repeatQuestion = "\n\tDesea procesar nuevamente: S o N\t";
-
-// Each pass clears the window, sets the colours and runs `pass`, then asks
-// whether to go again. After the last pass: `closing`, the pause; status 0.
-inline int runCycle(void (*pass)(), const char* closing)
-{
-    repeatCycle(repeatQuestion, 0, 200, pass);
-    std::cout << closing << std::flush;
-    pauseForKey();
-    return 0;
-}
 
 // Prints `header`, then one row per record of `in`, `rowWait` ms after
 // each, until a record does not read completely or the file ends; then

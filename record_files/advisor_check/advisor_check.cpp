@@ -2,6 +2,7 @@
 
 #include "../file_listing.hpp"
 #include "console.hpp"
+#include "cycle.hpp"
 
 #include <iostream>
 
@@ -107,15 +108,13 @@ void verifyAdvisor()
 
 int runAdvisorCheck()
 {
-    return file_listing::runCycle(
-        [] {
-            printTitle();
-            viewAdvisorRecords();
-            std::cout << "\n\t";
-            pauseForKey();
-            clearScreen();
-            printTitle();
-            verifyAdvisor();
-        },
-        "\n\t");
+    return runCycle(file_listing::repeatQuestion, {.closing = "\n\t"}, [] {
+        printTitle();
+        viewAdvisorRecords();
+        std::cout << "\n\t";
+        pauseForKey();
+        clearScreen();
+        printTitle();
+        verifyAdvisor();
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "../file_listing.hpp"
 #include "console.hpp"
+#include "cycle.hpp"
 
 #include <iomanip>
 #include <iostream>
@@ -45,10 +46,8 @@ void viewPropertyRecords()
 
 int runPropertyViewer()
 {
-    return file_listing::runCycle(
-        [] {
-            std::cout << title << std::endl << std::endl;
-            viewPropertyRecords();
-        },
-        "\n\n");
+    return runCycle(file_listing::repeatQuestion, {.closing = "\n\n"}, [] {
+        std::cout << title << std::endl << std::endl;
+        viewPropertyRecords();
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "../file_listing.hpp"
 #include "console.hpp"
+#include "cycle.hpp"
 
 #include <iostream>
 
@@ -41,10 +42,8 @@ void viewRegisterRecords()
 
 int runRegisterViewer()
 {
-    return file_listing::runCycle(
-        [] {
-            std::cout << title << std::endl << std::endl;
-            viewRegisterRecords();
-        },
-        "\n\n");
+    return runCycle(file_listing::repeatQuestion, {.closing = "\n\n"}, [] {
+        std::cout << title << std::endl << std::endl;
+        viewRegisterRecords();
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "../file_listing.hpp"
 #include "console.hpp"
+#include "cycle.hpp"
 #include "data_file.hpp"
 
 #include <iostream>
@@ -104,14 +105,12 @@ void writeCreditReport(const CreditRecord* regis)
 
 int runReportWriter()
 {
-    return file_listing::runCycle(
-        [] {
-            std::cout << title << std::endl << std::endl;
-            readCreditRecords(registros);
-            waitMs(200);
-            showCreditRecords(registros);
-            waitMs(200);
-            writeCreditReport(registros);
-        },
-        "\n\n");
+    return runCycle(file_listing::repeatQuestion, {.closing = "\n\n"}, [] {
+        std::cout << title << std::endl << std::endl;
+        readCreditRecords(registros);
+        waitMs(200);
+        showCreditRecords(registros);
+        waitMs(200);
+        writeCreditReport(registros);
+    });
 }
