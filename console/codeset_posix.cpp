@@ -1,7 +1,7 @@
 // The codeset of the user's locale, read once.
 #include "codeset.hpp"
 #include "encoding.hpp"
-#include "terminal_settings.hpp"
+#include "terminal.hpp"
 
 #include <cstdio>
 #include <langinfo.h>

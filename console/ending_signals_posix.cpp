@@ -1,13 +1,16 @@
 // Job control and the signals that end the program on POSIX systems: the
 // program's cleanups and the terminal as found before the signal's own end
-// or stop, the terminal taken again after a stop, and the holds.
+// or stop, the terminal taken again after a stop, the wait for the
+// foreground, and the holds.
 #include "ending_signals.hpp"
 #include "job_control.hpp"
 #include "signal_cleanups.hpp"
+#include "terminal.hpp"
 
 #include <cerrno>
 #include <csignal>
 #include <initializer_list>
+#include <unistd.h>
 
 namespace {
 
@@ -15,6 +18,10 @@ namespace {
 // terminal; the handlers read them.
 void (*volatile terminalPutBack)() = nullptr;
 void (*volatile terminalTakeAgain)() = nullptr;
+
+// How many stops the program has made (a stop the kernel discards makes
+// none).
+volatile std::sig_atomic_t stopsMade = 0;
 
 // The signal mask before the outermost hold, and how deep the holds are.
 sigset_t maskBeforeHold;
@@ -59,9 +66,8 @@ void unblock(int sig)
     sigprocmask(SIG_UNBLOCK, &signals, nullptr);
 }
 
-// SIGINT, SIGTERM, SIGHUP, SIGQUIT (and, once a program has cleanups, every
-// other signal that ends it): the program's cleanups, the terminal as found,
-// then the signal's own end.
+// Every signal that ends the program: the program's cleanups, the terminal
+// as found, then the signal's own end.
 void endOnSignal(int sig)
 {
     signal_cleanups::run();
@@ -90,14 +96,9 @@ sigset_t endingSignals()
 }
 
 // The ending signals other than the four, where they are at their default
-// (a sanitizer's or a launcher's own handlers stay): the cleanups too.
+// (a sanitizer's or a launcher's own handlers stay, and so do those ignored).
 void takeOtherEndingSignals()
 {
-    static bool taken = false;
-    if (taken) {
-        return;
-    }
-    taken = true;
     const sigset_t set = endingSignals();
     for (int sig = 1; sig < NSIG; ++sig) {
         struct sigaction now;
@@ -128,7 +129,9 @@ void stopOnSignal(int sig)
     unblock(sig);
     std::raise(sig);
     setHandler(sig, stopOnSignal);
-    if (!continuePending()) {
+    if (continuePending()) {
+        stopsMade = stopsMade + 1;
+    } else {
         takeTerminalAgain();
     }
     errno = savedErrno;
@@ -143,13 +146,17 @@ void resumeOnSignal(int)
 
 // A signal ignored when the program started stays ignored (nohup, the
 // background jobs of a script).
-void takeSignal(int sig, void (*handler)(int))
+bool ignored(int sig)
 {
     struct sigaction found {};
-    if (sigaction(sig, nullptr, &found) == 0 && found.sa_handler == SIG_IGN) {
-        return;
+    return sigaction(sig, nullptr, &found) == 0 && found.sa_handler == SIG_IGN;
+}
+
+void takeSignal(int sig, void (*handler)(int))
+{
+    if (!ignored(sig)) {
+        setHandler(sig, handler);
     }
-    setHandler(sig, handler);
 }
 
 void installHandlers()
@@ -166,6 +173,7 @@ void installHandlers()
         takeSignal(sig, stopOnSignal);
     }
     setHandler(SIGCONT, resumeOnSignal);
+    takeOtherEndingSignals();
 }
 
 } // namespace
@@ -174,7 +182,6 @@ void atSignalEnd(void (*cleanup)())
 {
     signal_cleanups::add(cleanup);
     installHandlers();
-    takeOtherEndingSignals();
 }
 
 EndingSignalsHeld::EndingSignalsHeld()
@@ -199,6 +206,30 @@ void keepTerminal(void (*putBack)(), void (*takeAgain)())
     terminalPutBack = putBack;
     terminalTakeAgain = takeAgain;
     installHandlers();
+}
+
+bool inForeground()
+{
+    const pid_t owner = tcgetpgrp(terminal::isTerminal(0) ? 0 : 1);
+    return owner < 0 || owner == getpgrp();
+}
+
+bool awaitForeground()
+{
+    installHandlers();
+    while (!inForeground()) {
+        // Ignored, the read from the background fails instead.
+        if (ignored(SIGTTIN)) {
+            return false;
+        }
+        const std::sig_atomic_t before = stopsMade;
+        // The whole process group stops, as for a read from the background.
+        kill(0, SIGTTIN);
+        if (stopsMade == before) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace job_control

@@ -1,16 +1,20 @@
-// The keyboard at a POSIX terminal: lines as the terminal gives them, and
-// for the pause one key read unechoed, whose bytes may come apart; what is
-// typed after the key is kept for the next line.
+// The keyboard at a POSIX terminal: lines as the terminal gives them, the
+// keys' escape sequences left out, and for the pause one key read
+// unechoed, whose bytes may come apart; what is typed after the key is kept
+// for the next line.
 #include "codeset.hpp"
 #include "encoding.hpp"
+#include "key_sequences.hpp"
 #include "keyboard.hpp"
 #include "screen.hpp"
 #include "terminal.hpp"
 #include "terminal_settings.hpp"
+#include "visible_text.hpp"
 
 #include <cerrno>
 #include <cstring>
 #include <poll.h>
+#include <string>
 #include <unistd.h>
 
 namespace terminal {
@@ -18,9 +22,13 @@ namespace terminal {
 namespace {
 
 // What was typed after the pause's key while the keyboard was unechoed,
-// for the next read, which shows it as the terminal's echo would have.
-char heldInput[256];
-std::size_t heldCount = 0;
+// all of it, for the next reads, which show it as the terminal's echo
+// would have.
+std::string heldInput;
+
+// Set once typed input has ended (Ctrl-D at a terminal): from then on it
+// stays ended, as a pipe's does, whatever is typed after.
+bool inputEnded = false;
 
 // How long the rest of a key's bytes may take after its first.
 constexpr int keyGapMs = 100;
@@ -74,22 +82,18 @@ bool typedWithin(int ms)
 // comes within `ms` milliseconds (-1: however long it takes).
 bool nextTyped(unsigned char& byte, int ms)
 {
-    if (heldCount > 0) {
-        byte = static_cast<unsigned char>(heldInput[0]);
-        --heldCount;
-        std::memmove(heldInput, heldInput + 1, heldCount);
+    if (!heldInput.empty()) {
+        byte = static_cast<unsigned char>(heldInput.front());
+        heldInput.erase(0, 1);
         return true;
     }
     return (ms < 0 || typedWithin(ms)) && readByte(byte);
 }
 
-// Puts back a byte that nextTyped gave (held bytes are taken first, so
-// there is room for it).
+// Puts back a byte that nextTyped gave.
 void putBackTyped(unsigned char byte)
 {
-    std::memmove(heldInput + 1, heldInput, heldCount);
-    heldInput[0] = static_cast<char>(byte);
-    ++heldCount;
+    heldInput.insert(heldInput.begin(), static_cast<char>(byte));
 }
 
 // The rest of the character that `lead` begins: the continuation bytes of
@@ -109,74 +113,108 @@ void readRestOfCharacter(unsigned char lead)
     }
 }
 
-// The rest of a key that begins with Escape: a control sequence (ESC [ up to
-// its final byte, ESC O and one byte), a character typed with Alt, or
+// The rest of a key that `key` begins with ESC: its whole escape sequence
+// (a byte that does not belong to it is left for the next read), or
 // nothing (Escape alone).
-void readRestOfEscape()
+void readRestOfEscape(key_sequences::Reader& reader, std::string& key)
 {
     unsigned char byte = 0;
-    if (!nextTyped(byte, keyGapMs)) {
-        return;
-    }
-    if (byte == 'O') {
-        nextTyped(byte, keyGapMs);
-        return;
-    }
-    if (byte != '[') {
-        readRestOfCharacter(byte);
-        return;
-    }
-    // The Linux console's function keys: ESC [ [ and one letter.
-    if (nextTyped(byte, keyGapMs) && byte == '[') {
-        nextTyped(byte, keyGapMs);
-        return;
-    }
-    for (int count = 0; count < 32 && (byte < 0x40 || byte > 0x7E); ++count) {
-        if (!nextTyped(byte, keyGapMs)) {
-            return;
+    while (reader.inSequence() && nextTyped(byte, keyGapMs)) {
+        const auto part = reader.feed(byte);
+        if (part == key_sequences::Part::text || part == key_sequences::Part::first) {
+            putBackTyped(byte);
+            break;
         }
+        key += static_cast<char>(byte);
     }
+    reader.reset();
 }
 
-// One key, all its bytes and nothing after them.
-void readKey()
+// One key: its bytes, all of them and nothing after them; empty at the end
+// of input. The bytes of a character past the first are not kept.
+std::string readOneKey()
 {
     unsigned char byte = 0;
     if (!nextTyped(byte, -1)) {
-        return;
+        return {};
     }
-    if (byte == 0x1B) {
-        readRestOfEscape();
+    std::string key(1, static_cast<char>(byte));
+    key_sequences::Reader reader(convertsUtf8(0));
+    if (reader.feed(byte) == key_sequences::Part::first) {
+        readRestOfEscape(reader, key);
     } else {
         readRestOfCharacter(byte);
     }
+    return key;
 }
 
-// Keeps what is already typed after the key, before the keyboard is back to
-// lines (the terminal would pass it on unechoed).
+// One key, a paste's markers passed over (what is pasted is keys).
+void readKey()
+{
+    std::string key;
+    do {
+        key = readOneKey();
+    } while (key_sequences::isPasteMarker(key));
+}
+
+// Keeps all that is already typed after the key, before the keyboard is
+// back to lines (the terminal would pass it on unechoed).
 void holdTypedAhead()
 {
-    unsigned char byte = 0;
-    while (heldCount < sizeof heldInput && typedWithin(0) && readByte(byte)) {
-        heldInput[heldCount++] = static_cast<char>(byte);
+    char block[256];
+    while (typedWithin(0)) {
+        const long got = readRetrying(block, sizeof block);
+        if (got <= 0) {
+            return;
+        }
+        heldInput.append(block, static_cast<std::size_t>(got));
     }
 }
 
-// Up to one line of what the pause kept, echoed where the terminal echoes.
+// Up to one line of what the pause kept.
 long takeHeld(char* buffer, std::size_t size)
 {
     std::size_t count = 0;
-    while (count < heldCount && count < size && (count == 0 || buffer[count - 1] != '\n')) {
+    while (count < heldInput.size() && count < size && (count == 0 || buffer[count - 1] != '\n')) {
         buffer[count] = heldInput[count];
         ++count;
     }
-    heldCount -= count;
-    std::memmove(heldInput, heldInput + count, heldCount);
-    const int shown = isTerminal(1) ? 1 : 2;
-    if (echoesFound() && isTerminal(shown)) {
-        writeAll(shown, buffer, count);
-    }
+    heldInput.erase(0, count);
     return static_cast<long>(count);
+}
+
+// The text the pause kept, shown as the terminal's echo would have shown it
+// (where it echoes).
+void echoHeld(const char* text, std::size_t size)
+{
+    const int shown = isTerminal(1) ? 1 : 2;
+    if (size > 0 && echoesFound() && isTerminal(shown)) {
+        std::string echo;
+        visible_text::appendTypedShown(echo, std::string_view(text, size));
+        writeAll(shown, echo.data(), echo.size());
+    }
+}
+
+// The typed text of a line: at a terminal, the keys' escape sequences left
+// out (one may go on from the last read).
+std::size_t keepText(char* buffer, std::size_t size)
+{
+    if (!isTerminal(0)) {
+        return size;
+    }
+    static key_sequences::Reader reader(convertsUtf8(0));
+    return key_sequences::keepText(reader, buffer, size);
+}
+
+// What was typed, a line at a terminal: from what the pause kept first.
+long readSome(char* buffer, std::size_t size, bool& held)
+{
+    held = !heldInput.empty();
+    if (held) {
+        return takeHeld(buffer, size);
+    }
+    useKeyboard(false);
+    return readRetrying(buffer, size);
 }
 
 } // namespace
@@ -184,7 +222,7 @@ long takeHeld(char* buffer, std::size_t size)
 void pause()
 {
     writeText("Presione una tecla para continuar . . . ");
-    if (keyboardFound()) {
+    if (!inputEnded && keyboardFound()) {
         useKeyboard(true);
         readKey();
         holdTypedAhead();
@@ -195,11 +233,24 @@ void pause()
 
 long readTyped(char* buffer, std::size_t size)
 {
-    if (heldCount > 0 && size > 0) {
-        return takeHeld(buffer, size);
+    if (size == 0 || inputEnded) {
+        return 0;
     }
-    useKeyboard(false);
-    return readRetrying(buffer, size);
+    while (true) {
+        bool held = false;
+        const long got = readSome(buffer, size, held);
+        if (got <= 0) {
+            inputEnded = got == 0;
+            return got;
+        }
+        const std::size_t kept = keepText(buffer, static_cast<std::size_t>(got));
+        if (held) {
+            echoHeld(buffer, kept);
+        }
+        if (kept > 0) {
+            return static_cast<long>(kept);
+        }
+    }
 }
 
 } // namespace terminal

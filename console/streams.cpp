@@ -8,6 +8,7 @@
 #include "number_format.hpp"
 #include "screen.hpp"
 #include "terminal.hpp"
+#include "visible_text.hpp"
 
 #include <clocale>
 #include <cstdlib>
@@ -19,7 +20,8 @@
 
 namespace {
 
-// Text of the program to descriptor 1 or 2, converted when the locale asks.
+// Text of the program to descriptor 1 or 2: at a terminal its control
+// characters in a visible form, and converted when the locale asks.
 void emitText(int fd, const char* data, std::size_t size)
 {
     if (size == 0) {
@@ -27,12 +29,18 @@ void emitText(int fd, const char* data, std::size_t size)
     }
     fd = console_build::textDescriptor(fd);
     terminal::noteOutput(fd, data[size - 1]);
+    std::string_view text(data, size);
+    std::string shown;
+    if (terminal::isTerminal(fd)) {
+        visible_text::appendShown(shown, text);
+        text = shown;
+    }
     if (terminal::convertsUtf8(fd)) {
         std::string converted;
-        encoding::appendUtf8(converted, std::string_view(data, size));
+        encoding::appendUtf8(converted, text);
         terminal::writeAll(fd, converted.data(), converted.size());
     } else {
-        terminal::writeAll(fd, data, size);
+        terminal::writeAll(fd, text.data(), text.size());
     }
 }
 

@@ -5,7 +5,9 @@
 // platform (in every stream); standard output is flushed before every
 // read; standard error is unbuffered and flushes standard output first.
 // When the user's locale uses UTF-8 the streams convert at the terminal
-// (output to UTF-8, typed UTF-8 back to Windows-1252).
+// (output to UTF-8, typed UTF-8 back to Windows-1252). At a terminal the
+// text's control characters are shown in their visible form (tab and line
+// end stay; visible_text.hpp); elsewhere every byte goes as it is.
 //
 // Standard input is read in blocks and taken a line at a time. Input that
 // ends without a line end is taken as if the line were ended; the end of

@@ -1,10 +1,14 @@
-// The descriptors of the platform: writing, the bytes of the streams, and
-// sleeping.
+// The descriptors of the platform: which are terminals, writing, the bytes
+// of the streams, and sleeping.
 #pragma once
 
 #include <cstddef>
 
 namespace terminal {
+
+// Whether descriptor `fd` (0 to 2) is a terminal (on Windows a console),
+// asked once. Async-signal-safe once asked.
+bool isTerminal(int fd);
 
 // Writes part of `data` to descriptor `fd` (1 or 2): how much, 0 or less on
 // an error. Async-signal-safe on POSIX systems.

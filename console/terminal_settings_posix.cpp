@@ -6,31 +6,31 @@
 
 #include <csignal>
 #include <termios.h>
-#include <unistd.h>
 
 namespace terminal {
 
 namespace {
-
-// Whether descriptors 0 to 2 are terminals: unknown (-1) until first asked.
-int terminalState[3] = {-1, -1, -1};
 
 constexpr const char* colourSequence = "\033[0;30;47m";
 
 // Set while the colours are on; the signal handlers read it.
 volatile std::sig_atomic_t coloured = 0;
 
-// The keyboard's settings as found, read once when the program first takes
-// the terminal, and the program's own settings: two slots, so that the one
+// The keyboard's settings as found, read once when the program first has
+// the terminal in the foreground, and the program's own settings: two slots, so that the one
 // in force (ownSlot, -1 for none) is complete whenever a handler reads it.
 volatile std::sig_atomic_t inputTaken = 0;
 struct termios foundInput;
 struct termios ownInput[2];
 volatile std::sig_atomic_t ownSlot = -1;
 
-// The terminal as the program found it (async-signal-safe).
+// The terminal as the program found it, unless the program now runs in the
+// background, where the terminal is another's (async-signal-safe).
 void putBack()
 {
+    if (!job_control::inForeground()) {
+        return;
+    }
     if (inputTaken) {
         tcsetattr(0, TCSANOW, &foundInput);
     }
@@ -39,18 +39,11 @@ void putBack()
     }
 }
 
-// Whether the program's process group is the terminal's foreground one.
-bool inForeground()
-{
-    const int fd = isTerminal(0) ? 0 : 1;
-    return tcgetpgrp(fd) == getpgrp();
-}
-
 // The program's own settings of the terminal again, unless it now runs in
 // the background (async-signal-safe).
 void takeAgain()
 {
-    if (!inForeground()) {
+    if (!job_control::inForeground()) {
         return;
     }
     const int slot = ownSlot;
@@ -69,6 +62,14 @@ void guardChanges()
     job_control::keepTerminal(putBack, takeAgain);
 }
 
+// Before the keyboard is first read: the program in the foreground, stopped
+// until it is; false where it cannot be.
+bool takenInForeground()
+{
+    guardChanges();
+    return job_control::awaitForeground();
+}
+
 bool sameKeyboard(const struct termios& a, const struct termios& b)
 {
     return a.c_iflag == b.c_iflag && a.c_lflag == b.c_lflag && a.c_cc[VMIN] == b.c_cc[VMIN] &&
@@ -77,21 +78,12 @@ bool sameKeyboard(const struct termios& a, const struct termios& b)
 
 } // namespace
 
-bool isTerminal(int fd)
-{
-    if (terminalState[fd] < 0) {
-        terminalState[fd] = isatty(fd) ? 1 : 0;
-    }
-    return terminalState[fd] == 1;
-}
-
 bool keyboardFound()
 {
     static int found = -1;
     if (found < 0) {
-        found = isTerminal(0) && tcgetattr(0, &foundInput) == 0 ? 1 : 0;
+        found = isTerminal(0) && takenInForeground() && tcgetattr(0, &foundInput) == 0 ? 1 : 0;
         if (found == 1) {
-            guardChanges();
             inputTaken = 1;
         }
     }
@@ -136,7 +128,10 @@ void colourGrey()
 {
     guardChanges();
     coloured = 1;
-    writeAll(1, colourSequence);
+    // In the background they wait for the foreground (takeAgain).
+    if (job_control::inForeground()) {
+        writeAll(1, colourSequence);
+    }
 }
 
 void putBackForGood()

@@ -6,8 +6,27 @@
 
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
 
 namespace terminal {
+
+namespace {
+
+// Whether descriptors 0 to 2 are consoles: unknown (-1) until first asked.
+int consoleState[3] = {-1, -1, -1};
+
+} // namespace
+
+// A console, not any character device (NUL is one too).
+bool isTerminal(int fd)
+{
+    if (consoleState[fd] < 0) {
+        DWORD mode = 0;
+        const auto handle = reinterpret_cast<HANDLE>(_get_osfhandle(fd));
+        consoleState[fd] = handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) ? 1 : 0;
+    }
+    return consoleState[fd] == 1;
+}
 
 long writeSome(int fd, const char* data, std::size_t size)
 {

@@ -13,26 +13,42 @@ Cases:
                   installed
   no_iutf8        the same at a terminal set -iutf8: a Backspace erases the
                   whole accented letter typed before it
+  typed_keys      in tmux: arrows and function keys typed in a name, and a
+                  bracketed paste (left on before the program) of a name or
+                  of the last reply: no escape sequence is stored, and the
+                  paste's end marker is no key at the pause
   per_stream      at LC_ALL=C with standard output through tee: typed text
                   and standard error convert, the piped output does not
   orphaned        in tmux with the program as the session's own command,
                   where Ctrl-Z cannot stop it: it goes on as before (its
                   colours, the final pause's one key)
   pause_key       advisor_check's pause takes one key (a letter, "ñ", an
-                  arrow) and leaves what is typed after it for the code
+                  arrow) and leaves what is typed after it for the code;
+                  more than a block typed after it is all answered and
+                  echoed
   suspend         in an interactive shell in tmux: Ctrl-Z at the final
                   pause or at a menu gives the shell's prompt in the
                   terminal's own colours and settings (under sh, which
                   leaves them as it gets them), once or twice; after fg the
                   program's colours and one key without Enter, status 0.
                   The same for a start in the background, stopped at its
-                  first read
-  signals         Ctrl-C, SIGTERM and SIGHUP at the final pause end the
-                  program by the signal with the terminal as found; an
+                  first read (a menu, and advisor_check's pause, which
+                  takes one key after fg). Continued in the background
+                  after SIGSTOP or Ctrl-Z (SIGCONT, bg), its read stops it
+                  and leaves the terminal to bash's line editor
+  signals         Ctrl-C, SIGTERM, SIGHUP and the other signals that end a
+                  program (SIGUSR1, SIGALRM, SIGPIPE...) at the final pause
+                  end it by the signal with the terminal as found; an
                   ignored SIGHUP (nohup) stays ignored
   escapes         in a pseudo-terminal: no escape sequence where TERM is
                   dumb, empty or unset, a clear but no colours under
                   NO_COLOR; colours are reset at the end
+  shown_controls  in a pseudo-terminal: the control characters of a data
+                  file's records are listed in a visible form (^[, ^G,
+                  M-^]), the euro sign as it is; through a pipe every byte
+                  as in the file
+  end_of_input    in a pseudo-terminal: Ctrl-D after a partial answer
+                  takes it and ends the program at the next read
   line_end        in a pseudo-terminal: the exit option's text and the final
                   pause end with exactly one line end, an exit option
                   without a text adds none to the answer's; through pipes
@@ -55,6 +71,7 @@ SGR = re.compile(r"\x1b\[([0-9;]*)m")
 ESCAPE = re.compile(rb"\x1b\[[0-9;]*[A-Za-z]")
 PROMPT = "PROMPT$ "
 SHOWN_PROMPT = PROMPT.rstrip()  # tmux leaves out the blanks at the end of a line
+ADVISORS = b"2000 Ana Gomez Cali 40 Femenino Finanzas\n"  # advisor_check's asesoria.txt
 
 
 # --- tmux ---------------------------------------------------------------
@@ -63,7 +80,8 @@ class Tmux:
     def __init__(self, work, command):
         self.work = work
         self.socket = os.path.join(work, "tmux.socket")
-        self.run("new-session", "-d", "-s", "t", "-x", "160", "-y", "60", command)
+        # Through sh, not the user's own shell (nologin for some users).
+        self.run("new-session", "-d", "-s", "t", "-x", "160", "-y", "60", "/bin/sh", "-c", command)
 
     def run(self, *args):
         return subprocess.run(["tmux", "-S", self.socket, *args], check=True, stdout=subprocess.PIPE,
@@ -106,8 +124,32 @@ class Tmux:
         self.type(text)
         self.key("Enter")
 
+    def paste(self, text):
+        """Pastes `text` as tmux does: line ends as Enter, between the
+        markers of a bracketed paste where the pane asked for them."""
+        self.run("set-buffer", "-b", "p", text)
+        self.run("paste-buffer", "-p", "-d", "-b", "p", "-t", "t")
+
+    def send(self, part):
+        """A tmux key name of KEYS, a Paste, or text."""
+        if isinstance(part, Paste):
+            self.paste(part.text)
+        elif part in KEYS:
+            self.key(part)
+        else:
+            self.type(part)
+
     def close(self):
         subprocess.run(["tmux", "-S", self.socket, "kill-server"], stderr=subprocess.DEVNULL)
+
+
+# What the tests type besides text: keys by their tmux names, and pastes.
+KEYS = {"Enter", "BSpace", "Left", "Up", "F1", "F5"}
+
+
+class Paste:
+    def __init__(self, text):
+        self.text = text
 
 
 def wait_for_file(path, timeout=10):
@@ -170,9 +212,10 @@ def end_at_pause(tmux):
     check_ended(tmux)
 
 
-def add_student(program, environment, setup="", name=("Peña",), stored=b"Pe\xf1a"):
-    """Adds a student through the menu in tmux, typing `name` (texts and
-    Backspaces), and ends at the pause."""
+def add_student(program, environment, setup="", name=("Peña",), stored=b"Pe\xf1a", reply=("N", "Enter")):
+    """Adds a student through the menu in tmux, typing `name` (texts, keys
+    and pastes) and Enter, answering `reply` to the last question, and ends
+    at the pause."""
     with tempfile.TemporaryDirectory() as work:
         tmux = Tmux(work, as_command(work, environment, program, setup))
         try:
@@ -180,15 +223,13 @@ def add_student(program, environment, setup="", name=("Peña",), stored=b"Pe\xf1
             tmux.enter("5")
             tmux.enter("1234")
             for part in name:
-                if part == "BSpace":
-                    tmux.key(part)
-                else:
-                    tmux.type(part)
+                tmux.send(part)
             tmux.key("Enter")
             for answer in ["Perez", "20", "Sistemas", "3", "4.5"]:
                 tmux.enter(answer)
             tmux.wait_for("Desea procesar nuevamente")
-            tmux.enter("N")
+            for part in reply:
+                tmux.send(part)
             end_at_pause(tmux)
             with open(os.path.join(work, "estudiante.txt"), "rb") as f:
                 data = f.read()
@@ -198,8 +239,9 @@ def add_student(program, environment, setup="", name=("Peña",), stored=b"Pe\xf1
             tmux.close()
 
 
-def piped(program, env, answers):
+def piped(program, env, answers, files=None):
     with tempfile.TemporaryDirectory() as work:
+        put_files(work, files)
         return subprocess.run([program], input=answers, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
                               env=env, cwd=work, timeout=20, check=True).stdout
 
@@ -233,6 +275,19 @@ def case_no_iutf8(bin_dir):
         # environment, keys typed for the name, the name stored
         (add_student, program, "LANG=C.UTF-8", "stty -iutf8;", ("Peñ", "BSpace", "na"), b"Pena"),
         (add_student, program, "LC_ALL=C", "stty -iutf8;", ("Pe€", "BSpace", "BSpace", "a"), b"Pa"),
+    )
+
+
+def case_typed_keys(bin_dir):
+    """Keys and pastes at the questions: their escape sequences are no text,
+    and a paste's end marker is no key at the pause."""
+    program = os.path.join(bin_dir, "student_file")
+    paste_on = "printf '\\033[?2004h';"  # as a program before might have left it
+    in_parallel(
+        # setup, the keys typed for the name, the name stored, the last reply
+        (add_student, program, "LANG=C.UTF-8", "", ("Left", "Left", "Up", "Ana", "F1", "F5"), b"Ana"),
+        (add_student, program, "LANG=C.UTF-8", paste_on, (Paste("Peña\n"),), b"Pe\xf1a"),
+        (add_student, program, "LANG=C.UTF-8", paste_on, ("Peña",), b"Pe\xf1a", (Paste("N\n"),)),
     )
 
 
@@ -286,7 +341,7 @@ def case_pause_key(bin_dir):
     program = os.path.join(bin_dir, "advisor_check")
     with tempfile.TemporaryDirectory() as work:
         with open(os.path.join(work, "asesoria.txt"), "wb") as f:
-            f.write(b"2000 Ana Gomez Cali 40 Femenino Finanzas\n")
+            f.write(ADVISORS)
         tmux = Tmux(work, as_command(work, "LANG=C.UTF-8", program))
         try:
             # keys sent at once: the key of the pause, the code, Enter
@@ -306,6 +361,24 @@ def case_pause_key(bin_dir):
             end_at_pause(tmux)
         finally:
             tmux.close()
+    typed_ahead_at_pause(program)
+
+
+def typed_ahead_at_pause(program):
+    """More typed at once after the pause's key than a read's block: all of
+    it is answered, and echoed."""
+    code = b"1000" + b" " * 300 + b"N\n"
+    with tempfile.TemporaryDirectory() as work:
+        put_files(work, {"asesoria.txt": ADVISORS})
+        pty = Pty(program, plain_env(LANG="C.UTF-8"), work)
+        pty.wait_for(b"continuar . . . ")
+        pty.send(b"x" + code)
+        pty.wait_for(b"continuar . . . ", after=1)
+        pty.send(b"x")
+        if pty.finish() != 0:
+            raise AssertionError(f"exit status {pty.proc.returncode}")
+    if code.replace(b"\n", b"\r\n") not in pty.out:
+        raise AssertionError(f"what was typed at the pause is not all echoed: {pty.out[-500:]!r}")
 
 
 def colours_at(capture, index):
@@ -424,18 +497,92 @@ def ctrl_z_at_pause(tmux, command):
     stops(tmux, command, "pause", 1)
 
 
-def started_in_background(tmux, command):
-    """Stopped at its first read (SIGTTIN), then brought to the foreground."""
+def from_background(tmux, command, shown):
+    """`command` started in the background, where it shows `shown` and
+    stops at its first read, then brought to the foreground."""
     tmux.type(command + " &")
     tmux.key("Enter")
-    tmux.wait_for("MANIPULACIÓN DE ARCHIVO ESTUDIANTE")
+    tmux.wait_for(shown)
     time.sleep(0.2)
     tmux.key("Enter")  # the shell reports the stop before its next prompt
     check_stopped(tmux, "a read in the background")
     resume(tmux)
+
+
+def started_in_background(tmux, command):
+    """Stopped at its first read (SIGTTIN), then brought to the foreground."""
+    from_background(tmux, command, "MANIPULACIÓN DE ARCHIVO ESTUDIANTE")
     tmux.type("6")
     tmux.key("Enter")
     check_status(tmux)
+
+
+def process_state(pid):
+    with open(f"/proc/{pid}/stat") as f:
+        return f.read().rsplit(")", 1)[1].split()[0]
+
+
+def wait_stopped(pid, what, timeout=5):
+    deadline = time.time() + timeout
+    while process_state(pid) != "T":
+        if time.time() > deadline:
+            raise AssertionError(f"the program did not stop {what}")
+        time.sleep(0.05)
+
+
+def continued_in_background(tmux, command, how):
+    """Stopped at the final pause (SIGSTOP from another process, or Ctrl-Z),
+    then continued in the background (SIGCONT, or bg): its read stops it
+    again and leaves the terminal to the shell's line editor, where Up
+    recalls the last command; after fg the pause takes one key."""
+    tmux.enter(f"sh -c \"echo \\$\\$ > pid; exec env {command}\"")
+    tmux.wait_for("MANIPULACIÓN DE ARCHIVO ESTUDIANTE")
+    tmux.enter("9 N")
+    check_coloured(tmux, "Presione una tecla para continuar . . .", "at the pause")
+    pid = int(wait_for_file(os.path.join(tmux.work, "pid")))
+    if how == "SIGCONT":
+        os.kill(pid, signal.SIGSTOP)
+    else:
+        tmux.key("C-z")
+    tmux.wait_for(SHOWN_PROMPT, since="Stopped")
+    if how == "SIGCONT":
+        os.kill(pid, signal.SIGCONT)
+    else:
+        tmux.enter("bg")
+        tmux.wait_for(SHOWN_PROMPT, since="&")
+    time.sleep(0.3)
+    wait_stopped(pid, "at its read in the background")
+    tmux.key("Up")
+    time.sleep(0.3)
+    line = tmux.screen().rstrip().split("\n")[-1]
+    if "^[" in line or not line.startswith(PROMPT + ("sh -c" if how == "SIGCONT" else "bg")):
+        raise AssertionError(f"after {how} Up at the shell's prompt gave {line!r}:\n{tmux.screen()}")
+    tmux.key("C-u")
+    tmux.enter("fg")
+    time.sleep(0.5)
+    tmux.type("x")
+    check_status(tmux)
+    check_settings(tmux, f"after {how} and the program")
+
+
+def advisor_in_background(tmux, command):
+    """advisor_check started in the background, stopped at its first read
+    (a pause), then brought to the foreground: that pause and the final one
+    take one key without Enter."""
+    with open(os.path.join(tmux.work, "asesoria.txt"), "wb") as f:
+        f.write(ADVISORS)
+    from_background(tmux, command, "Presione una tecla para continuar . . .")
+    tmux.type("x")
+    tmux.wait_for("verificar:", timeout=5)
+    tmux.enter("1000")
+    tmux.wait_for("S o N", since="no se encuentra")
+    tmux.enter("N")
+    tmux.wait_for("Presione una tecla para continuar . . .", since="S o N")
+    tmux.type("x")
+    code = shell_status(tmux, "S o N", 0)  # the window was cleared after fg
+    if code != "0":
+        raise AssertionError(f"the program ended with status {code}:\n{tmux.screen()}")
+    check_settings(tmux, "after the program")
 
 
 def case_suspend(bin_dir):
@@ -443,6 +590,10 @@ def case_suspend(bin_dir):
     in_parallel(
         (in_shell, program, ctrl_z_at_pause),
         (in_shell, program, started_in_background),
+        (in_shell, os.path.join(bin_dir, "advisor_check"), advisor_in_background),
+        # the shell, how the program is stopped and continued
+        (in_shell, program, continued_in_background, "bash", "SIGCONT"),
+        (in_shell, program, continued_in_background, "bash", "bg"),
         # shell, where Ctrl-Z is typed, how many times, the terminal's settings
         (in_shell, program, stops, "sh", "pause", 1),
         (in_shell, program, stops, "sh", "pause", 2),
@@ -497,6 +648,13 @@ def case_signals(bin_dir):
         (in_shell, program, ended_by, "sh", "C-c", "130"),
         (in_shell, program, ended_by, "sh", "SIGTERM", "143"),
         (in_shell, program, ended_by, "sh", "SIGHUP", "129"),
+        # the other signals that end a program, from the start
+        (in_shell, program, ended_by, "sh", "SIGUSR1", "138"),
+        (in_shell, program, ended_by, "sh", "SIGUSR2", "140"),
+        (in_shell, program, ended_by, "sh", "SIGALRM", "142"),
+        (in_shell, program, ended_by, "sh", "SIGPIPE", "141"),
+        (in_shell, program, ended_by, "sh", "SIGVTALRM", "154"),
+        (in_shell, program, ended_by, "sh", "SIGXCPU", "152"),
         (ignored_hangup, program),
     )
 
@@ -523,9 +681,10 @@ class Pty:
         self.out += chunk
         return bool(chunk)
 
-    def wait_for(self, text, timeout=10):
+    def wait_for(self, text, timeout=10, after=0):
+        """Until `text` shows more than `after` times."""
         deadline = time.time() + timeout
-        while text not in self.out:
+        while self.out.count(text) <= after:
             if not self.read_more(deadline):
                 raise AssertionError(f"the program ended before {text!r}: {self.out[-300:]!r}")
 
@@ -540,10 +699,18 @@ class Pty:
         return self.proc.wait(timeout=timeout)
 
 
-def at_pty(program, env, answers, key=None, ready=b"opci"):
+def put_files(work, files):
+    for name, data in (files or {}).items():
+        with open(os.path.join(work, name), "wb") as f:
+            f.write(data)
+
+
+def at_pty(program, env, answers, key=None, ready=b"opci", files=None):
     """Everything the program shows at a pseudo-terminal for `answers` typed
-    once `ready` shows, then `key` at the final pause."""
+    once `ready` shows, then `key` at the final pause; `files` (name:
+    bytes) in its directory."""
     with tempfile.TemporaryDirectory() as work:
+        put_files(work, files)
         pty = Pty(program, env, work)
         pty.wait_for(ready)
         pty.send(answers)
@@ -581,6 +748,44 @@ def case_escapes(bin_dir):
         text = out.decode("utf-8", errors="replace")
         if colours_at(text, len(text)) != ("default", "default"):
             raise AssertionError(f"{values}: the colours are not reset at the end: {sequences[-3:]}")
+
+
+def case_shown_controls(bin_dir):
+    """A data file's control characters reach a terminal in a visible form
+    (as cat -v shows them), and a pipe as they are."""
+    program = os.path.join(bin_dir, "student_file")
+    records = (b"1234 Ana\x1b]2;titulo\x07 Pe\x1b[2J\x1b[Hna 20 Sistemas 3 4.5 Sobresaliente\n"
+               b"2001 Luis\x9d Gomez\x80\x01\x7f 22 Derecho 5 3 Aceptable\n")
+    files = {"estudiante.txt": records}
+    out = at_pty(program, plain_env(LANG="C.UTF-8"), b"1\nN\n", b"x", files=files)
+    for shown in ["Ana^[]2;titulo^G", "Pe^[[2J^[[Hna", "LuisM-^]", "Gomez€^A^?"]:
+        if shown.encode("utf-8") not in out:
+            raise AssertionError(f"{shown!r} is not shown at the terminal: {out[-600:]!r}")
+    for sent in [b"\x07", b"\x1b]", b"Pe\x1b", b"\xc2\x9d", b"\x01", b"\x7f"]:
+        if sent in out:
+            raise AssertionError(f"{sent!r} reached the terminal: {out[-600:]!r}")
+    out = piped(program, plain_env(LC_ALL="C"), b"1\nN\n", files)
+    for sent in [b"Ana\x1b]2;titulo\x07\t", b"Pe\x1b[2J\x1b[Hna ", b"Luis\x9d\t", b"Gomez\x80\x01\x7f "]:
+        if sent not in out:
+            raise AssertionError(f"through a pipe {sent!r} is not as in the file: {out[-600:]!r}")
+
+
+def case_end_of_input(bin_dir):
+    """Ctrl-D after a partial line takes the line, then the next read ends
+    the program, as Ctrl-D at the start of a line does (the final pause
+    does not wait)."""
+    program = os.path.join(bin_dir, "student_file")
+    cases = [
+        # typed at the menu, the last text shown
+        (b"\x04", "Digite el número de la opción  procesar: "),
+        (b"9\x04\x04", "Opción no válida\n\tDesea procesar nuevamente: S o N\t"),
+        (b"9 N\x04\x04", "Presione una tecla para continuar . . . "),
+    ]
+    for typed, last in cases:
+        out = at_pty(program, plain_env(LANG="C.UTF-8"), typed)
+        text = ESCAPE.sub(b"", out).decode("utf-8").replace("\r\n", "\n")
+        if not text.endswith(last + "\n"):
+            raise AssertionError(f"{typed!r}: the terminal ends {text[-120:]!r}")
 
 
 def case_line_end(bin_dir):
