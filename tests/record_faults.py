@@ -19,17 +19,24 @@
   field) makes the held one refuse with its error text;
 - SIGINT, SIGTERM, SIGHUP and every other signal that ends the program, at
   a prompt and during the rewrite of a large file: no "tempo.txt" left, the
-  data file as before or as after;
+  data file as before or as after; one in the middle of an add's write
+  waits for the whole line, Ctrl-C after an add still ends the program,
+  signals ignored at the start stay ignored;
 - the data file stays the user's: permissions and owner kept, a link or a
-  second name refused, a planted "tempo.txt" not followed, a drop box or a
-  read-only file refused for an ordinary user (nobody, when run as root),
-  a file that cannot be read never taken as empty, a line that another
-  program appends at any moment of a rewrite's end kept or the rewrite
-  refused (set by a shim, so on any file system);
+  second name refused, a planted "tempo.txt" not followed, a drop box (also
+  one made during the questions), a read-only directory or file refused as
+  they should be for an ordinary user (nobody, when run as root), a file
+  that cannot be read (also only in the rewrite's own pass) never taken as
+  empty, a line that another program appends at any moment of a rewrite's
+  end kept, the rewrite refused or given up, a chmod then taken in (set by
+  a shim, so on any file system); files an editor wrote otherwise (CRLF
+  line ends, a long line, two records on a line, one byte) read and
+  rewritten record by record;
 - "tempo.txt" never open to another user watching it; the data file's ACL
   and extended attributes kept, no default ACL of the directory given, an
-  attribute that cannot be given refused; an add whose sync fails undone
-  and said; an add through a link locking the directory of the file;
+  attribute that cannot be given refused; an add whose sync (or its new
+  name's) fails undone and said, a rewrite whose copy's sync fails refused;
+  an add through a link locking the directory of the file;
   append-only files and directories (chattr +a) and sticky directories of
   another user refused by delete and modify before their questions, an add
   that cannot be undone said. What needs root or a file system's support
@@ -903,8 +910,9 @@ def attributes_of(path):
 def attributes(manager, program):
     """A delete or a modify, of a key that is there or not, keeps the data
     file's ACL (the user it names can still add) and its extended
-    attributes, and gives it no ACL from the directory's default; as an
-    ordinary user, a file with an attribute that cannot be given to the
+    attributes (but one that another program removes just before it is read,
+    through the shim), and gives it no ACL from the directory's default; as
+    an ordinary user, a file with an attribute that cannot be given to the
     replacement is refused before the questions and left as it is."""
     if shutil.which("setfacl") is None:
         return "skipped (no setfacl)"
@@ -926,6 +934,15 @@ def attributes(manager, program):
         for data in (manager.delete_input(gone), manager.delete_input(missing),
                      manager.modify_input(keys_of(manager, 5)), manager.modify_input(missing)):
             result = run(program, work, data)
+            assert result.returncode == 0 and NOT_WRITTEN not in result.stdout, result.stdout[-400:]
+            assert attributes_of(path) == kept, f"{manager.name}: {attributes_of(path)} instead of {kept}"
+        shim = fault_shim()
+        if shim is not None:
+            # Another program removes an attribute just before it is read: the
+            # file is replaced with the others.
+            os.setxattr(path, "user.pasajero", b"x")
+            result = subprocess.run([program], cwd=work, input=manager.delete_input(keys_of(manager, 6)),
+                                    capture_output=True, env=with_shim(shim, XATTR_GONE="user.pasajero"), timeout=60)
             assert result.returncode == 0 and NOT_WRITTEN not in result.stdout, result.stdout[-400:]
             assert attributes_of(path) == kept, f"{manager.name}: {attributes_of(path)} instead of {kept}"
         if ORDINARY:
@@ -1256,6 +1273,8 @@ def at_once_part(programs, args):
 #   bytes, then fails with EIO; with READ_FAIL_PASS=K, only in the K-th pass
 #   over the file (a pass begins with a read at its start);
 #   pread(2) of it fails at READ_FAIL_AFTER and after too;
+# - the extended attribute XATTR_GONE is removed (as by another program)
+#   just before it is first read;
 # - fsync(2) and fdatasync(2) of the file (or directory) named
 #   FSYNC_FAIL_NAME fail with EIO, the first time only (a write-back error is
 #   told once); at the first fsync(2) of the file named SYNC_CHMOD_NAME,
@@ -1287,6 +1306,7 @@ FAULT_SHIM = r"""
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 /* `next`: the call of that name that this one stands before. */
@@ -1397,6 +1417,21 @@ ssize_t read(int fd, void* buffer, size_t size)
         }
     }
     return next(fd, buffer, size);
+}
+
+/* The attribute XATTR_GONE, removed by another program just before it is first read. */
+ssize_t lgetxattr(const char* path, const char* name, void* value, size_t size)
+{
+    NEXT(lgetxattr);
+    static int removed;
+    const char* gone = getenv("XATTR_GONE");
+    if (!removed && gone != NULL && strcmp(name, gone) == 0) {
+        removed = 1;
+        if (lremovexattr(path, name) != 0) {
+            perror("shim");
+        }
+    }
+    return next(path, name, value, size);
 }
 
 ssize_t pread(int fd, void* buffer, size_t size, off_t at)

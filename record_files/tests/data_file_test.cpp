@@ -189,14 +189,12 @@ protected:
             child();
         });
     }
-    // Lets this process open a few descriptors more than it has open now.
+    // Closes every descriptor but the standard three and lets this process
+    // open only a few more.
     static void limitDescriptors()
     {
-        int highest = 2;
-        for (const auto& entry : fs::directory_iterator("/proc/self/fd")) {
-            highest = std::max(highest, std::stoi(entry.path().filename().string()));
-        }
-        const rlimit limit{static_cast<rlim_t>(highest + 8), static_cast<rlim_t>(highest + 8)};
+        close_range(3, ~0U, 0);
+        const rlimit limit{12, 12};
         setrlimit(RLIMIT_NOFILE, &limit);
     }
     // True when the descriptor `fd` is not open.
@@ -505,6 +503,14 @@ TEST_F(DataFile, AChangeByAnotherProgramBeforeTheRenameIsKept)
     ::close(opened);
     EXPECT_EQ(contents("datos.txt"), "1 a\n2 b\n");
     EXPECT_FALSE(fs::exists("tempo.txt"));
+    // Nor the standard input.
+    EXPECT_EQ(inChild([] {
+                  inputFrom("entrada\n");
+                  const data_file::Outcome outcome =
+                      replace("datos.txt", "new\n", [] { (void)!std::system("printf '3 c\\n' >> datos.txt"); });
+                  _exit(outcome == data_file::Outcome::Overtaken && standardInput() == "entrada\n" ? 0 : 1);
+              }),
+              0);
 }
 
 TEST_F(DataFile, AnAppendThroughADescriptorOpenedBeforeTheRenameIsCarried)
@@ -1140,11 +1146,14 @@ TEST_F(DataFile, ARefusedReplacementLeavesNoScratchAndTheInputAsItWas)
             data_file::Replacement replacement(lock, name);
             ready = ready || !lock.held() || replacement.ready();
         }
-        _exit(!ready && standardInput() == "entrada\n" ? 0 : 1);
+        // Which leave descriptors for the next step.
+        _exit(!ready && standardInput() == "entrada\n" && appendLine("nuevo.txt", "1 a\n") ? 0 : 1);
     };
     EXPECT_EQ(inChild([&refused] { refused("carpeta.txt"); }), 0) << "a directory";
+    fs::remove("nuevo.txt");
     fs::create_directory("tempo.txt");
     EXPECT_EQ(inChild([&refused] { refused("datos.txt"); }), 0) << "a directory named tempo.txt";
+    fs::remove("nuevo.txt");
     fs::remove("tempo.txt");
     EXPECT_EQ(contents("datos.txt"), "1 a\n");
     if (geteuid() != 0) {
