@@ -910,10 +910,12 @@ def attributes_of(path):
 def attributes(manager, program):
     """A delete or a modify, of a key that is there or not, keeps the data
     file's ACL (the user it names can still add) and its extended
-    attributes (but one that another program removes just before it is read,
-    through the shim), and gives it no ACL from the directory's default; as
-    an ordinary user, a file with an attribute that cannot be given to the
-    replacement is refused before the questions and left as it is."""
+    attributes (but one that another program removes at any of its reads,
+    through the shim; also where no unnamed file can be made), and gives it
+    no ACL from the directory's default; a file with an attribute that cannot
+    be read, and as an ordinary user one with an attribute that cannot be
+    given to the replacement, is refused before the questions and left as it
+    is."""
     if shutil.which("setfacl") is None:
         return "skipped (no setfacl)"
     keys = [keys_of(manager, i) for i in range(20)]
@@ -938,13 +940,30 @@ def attributes(manager, program):
             assert attributes_of(path) == kept, f"{manager.name}: {attributes_of(path)} instead of {kept}"
         shim = fault_shim()
         if shim is not None:
-            # Another program removes an attribute just before it is read: the
-            # file is replaced with the others.
+            # Another program removes an attribute before each of its four reads
+            # (its size and its value, in the check before the key is asked and
+            # in the copy): the file is replaced with the others. On a file
+            # system without unnamed files the check is left to the copy.
+            for faults in [dict(XATTR_GONE="user.pasajero", XATTR_GONE_AT=at) for at in (1, 2, 3, 4)] + \
+                    [dict(NO_TMPFILE="1")]:
+                os.setxattr(path, "user.pasajero", b"x")
+                data = manager.delete_input(keys_of(manager, 6))
+                result = subprocess.run([program], cwd=work, input=data, capture_output=True,
+                                        env=with_shim(shim, **faults), timeout=60)
+                label = f"{manager.name} with {faults}"
+                assert result.returncode == 0 and NOT_WRITTEN not in result.stdout, f"{label}: {result.stdout[-400:]!r}"
+                kept_now = kept if "XATTR_GONE" in faults else (kept[0], dict(kept[1], **{"user.pasajero": b"x"}))
+                assert attributes_of(path) == kept_now, f"{label}: {attributes_of(path)} instead of {kept_now}"
+                if "NO_TMPFILE" in faults:
+                    os.removexattr(path, "user.pasajero")
+            # An attribute that cannot be read: refused before the key is asked.
             os.setxattr(path, "user.pasajero", b"x")
-            result = subprocess.run([program], cwd=work, input=manager.delete_input(keys_of(manager, 6)),
-                                    capture_output=True, env=with_shim(shim, XATTR_GONE="user.pasajero"), timeout=60)
-            assert result.returncode == 0 and NOT_WRITTEN not in result.stdout, result.stdout[-400:]
-            assert attributes_of(path) == kept, f"{manager.name}: {attributes_of(path)} instead of {kept}"
+            now, attributes_now = read_bytes(path), attributes_of(path)
+            result = subprocess.run([program], cwd=work, input=manager.delete_input(keys_of(manager, 7)),
+                                    capture_output=True, env=with_shim(shim, XATTR_EIO="user.pasajero"), timeout=60)
+            assert NOT_WRITTEN in result.stdout and b" a eliminar: " not in result.stdout, result.stdout[-400:]
+            assert read_bytes(path) == now and attributes_of(path) == attributes_now, f"{manager.name}: changed"
+            os.removexattr(path, "user.pasajero")
         if ORDINARY:
             # The user the ACL names may still add.
             result = run(program, work, manager.add_input(missing), ordinary=True)
@@ -1274,7 +1293,9 @@ def at_once_part(programs, args):
 #   over the file (a pass begins with a read at its start);
 #   pread(2) of it fails at READ_FAIL_AFTER and after too;
 # - the extended attribute XATTR_GONE is removed (as by another program)
-#   just before it is first read;
+#   just before the XATTR_GONE_AT-th lgetxattr(2) of it; lgetxattr(2) of
+#   XATTR_EIO fails with EIO; with NO_TMPFILE, open(2) makes no unnamed file
+#   (as on a file system without them);
 # - fsync(2) and fdatasync(2) of the file (or directory) named
 #   FSYNC_FAIL_NAME fail with EIO, the first time only (a write-back error is
 #   told once); at the first fsync(2) of the file named SYNC_CHMOD_NAME,
@@ -1419,19 +1440,36 @@ ssize_t read(int fd, void* buffer, size_t size)
     return next(fd, buffer, size);
 }
 
-/* The attribute XATTR_GONE, removed by another program just before it is first read. */
 ssize_t lgetxattr(const char* path, const char* name, void* value, size_t size)
 {
     NEXT(lgetxattr);
-    static int removed;
+    static int reads;
     const char* gone = getenv("XATTR_GONE");
-    if (!removed && gone != NULL && strcmp(name, gone) == 0) {
-        removed = 1;
+    const char* unreadable = getenv("XATTR_EIO");
+    if (gone != NULL && strcmp(name, gone) == 0 && ++reads == atoi(getenv("XATTR_GONE_AT"))) {
         if (lremovexattr(path, name) != 0) {
             perror("shim");
         }
     }
+    if (unreadable != NULL && strcmp(name, unreadable) == 0) {
+        errno = EIO;
+        return -1;
+    }
     return next(path, name, value, size);
+}
+
+int open(const char* path, int flags, ...)
+{
+    NEXT(open);
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = (mode_t)va_arg(arguments, int);
+    va_end(arguments);
+    if ((flags & O_TMPFILE) == O_TMPFILE && getenv("NO_TMPFILE") != NULL) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return next(path, flags, mode);
 }
 
 ssize_t pread(int fd, void* buffer, size_t size, off_t at)

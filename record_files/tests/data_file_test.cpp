@@ -230,15 +230,23 @@ protected:
         }
         return text;
     }
-    // Drops the capability `capability` from this process's effective set.
-    static bool dropCapability(int capability)
+    // Leaves this process (root) only the capabilities a container usually
+    // gives, with or without CAP_FOWNER.
+    static bool containerCapabilities(bool fowner)
     {
         __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
         __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
         if (syscall(SYS_capget, &header, data) != 0) {
             return false;
         }
-        data[capability / 32].effective &= ~(1U << (capability % 32));
+        std::uint32_t kept = 0;
+        for (const int capability :
+             {CAP_CHOWN, CAP_DAC_OVERRIDE, CAP_FSETID, CAP_KILL, CAP_SETGID, CAP_SETUID, CAP_SETPCAP,
+              CAP_NET_BIND_SERVICE, CAP_NET_RAW, CAP_SYS_CHROOT, CAP_MKNOD, CAP_AUDIT_WRITE, CAP_SETFCAP}) {
+            kept |= 1U << capability;
+        }
+        data[0].effective = kept | (fowner ? 1U << CAP_FOWNER : 0);
+        data[1].effective = 0;
         return syscall(SYS_capset, &header, data) == 0;
     }
     static mode_t modeOf(const char* name)
@@ -672,7 +680,7 @@ TEST_F(DataFile, AStickyDirectoryRefusesANameOfAnotherUser)
         GTEST_SKIP() << "another user's file needs root";
     }
     // A directory's owner and mode, a file's owner, who replaces it, whether it may.
-    enum class Who { Nobody, Root, RootWithoutFowner };
+    enum class Who { Nobody, Root, ContainerRoot, ContainerRootWithoutFowner };
     struct Case {
         uid_t directoryOwner;
         mode_t directoryMode;
@@ -681,9 +689,13 @@ TEST_F(DataFile, AStickyDirectoryRefusesANameOfAnotherUser)
         bool replaceable;
     };
     const Case cases[] = {
-        {0, 01777, nobody, Who::Nobody, true},    {0, 01777, 0, Who::Nobody, false},
-        {nobody, 01777, 0, Who::Nobody, true},    {0, 0777, 0, Who::Nobody, true},
-        {nobody, 01777, nobody, Who::Root, true}, {nobody, 01777, nobody, Who::RootWithoutFowner, false},
+        {0, 01777, nobody, Who::Nobody, true},
+        {0, 01777, 0, Who::Nobody, false},
+        {nobody, 01777, 0, Who::Nobody, true},
+        {0, 0777, 0, Who::Nobody, true},
+        {nobody, 01777, nobody, Who::Root, true},
+        {nobody, 01777, nobody, Who::ContainerRoot, true},
+        {nobody, 01777, nobody, Who::ContainerRootWithoutFowner, false},
     };
     int number = 0;
     for (const Case& c : cases) {
@@ -699,7 +711,7 @@ TEST_F(DataFile, AStickyDirectoryRefusesANameOfAnotherUser)
             _exit(data_file::replaceable("datos.txt") ? 0 : 1);
         };
         const int status = c.who == Who::Nobody ? asOrdinaryUser(replaceableThere) : inChild([&c, &replaceableThere] {
-            if (c.who == Who::RootWithoutFowner && !dropCapability(CAP_FOWNER)) {
+            if (c.who != Who::Root && !containerCapabilities(c.who == Who::ContainerRoot)) {
                 _exit(99);
             }
             replaceableThere();
