@@ -19,17 +19,24 @@
   field) makes the held one refuse with its error text;
 - SIGINT, SIGTERM, SIGHUP and every other signal that ends the program, at
   a prompt and during the rewrite of a large file: no "tempo.txt" left, the
-  data file as before or as after;
+  data file as before or as after; one in the middle of an add's write
+  waits for the whole line, Ctrl-C after an add still ends the program,
+  signals ignored at the start stay ignored;
 - the data file stays the user's: permissions and owner kept, a link or a
-  second name refused, a planted "tempo.txt" not followed, a drop box or a
-  read-only file refused for an ordinary user (nobody, when run as root),
-  a file that cannot be read never taken as empty, a line that another
-  program appends at any moment of a rewrite's end kept or the rewrite
-  refused (set by a shim, so on any file system);
+  second name refused, a planted "tempo.txt" not followed, a drop box (also
+  one made during the questions), a read-only directory or file refused as
+  they should be for an ordinary user (nobody, when run as root), a file
+  that cannot be read (also only in the rewrite's own pass) never taken as
+  empty, a line that another program appends at any moment of a rewrite's
+  end kept, the rewrite refused or given up, a chmod then taken in (set by
+  a shim, so on any file system); files an editor wrote otherwise (CRLF
+  line ends, a long line, two records on a line, one byte) read and
+  rewritten record by record;
 - "tempo.txt" never open to another user watching it; the data file's ACL
   and extended attributes kept, no default ACL of the directory given, an
-  attribute that cannot be given refused; an add whose sync fails undone
-  and said; an add through a link locking the directory of the file;
+  attribute that cannot be given refused; an add whose sync (or its new
+  name's) fails undone and said, a rewrite whose copy's sync fails refused;
+  an add through a link locking the directory of the file;
   append-only files and directories (chattr +a) and sticky directories of
   another user refused by delete and modify before their questions, an add
   that cannot be undone said. What needs root or a file system's support
@@ -303,9 +310,10 @@ def unreadable_readers(bin_dir):
 class Session:
     """A manager answered step by step: its screen is read as it comes."""
 
-    def __init__(self, program, work):
-        self.process = subprocess.Popen(LAUNCHER + [program], cwd=work, stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=environment())
+    def __init__(self, program, work, ordinary=False, preexec=None, env=None):
+        self.process = subprocess.Popen((ORDINARY if ordinary else []) + LAUNCHER + [program], cwd=work,
+                                        stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                        env=env or environment(), preexec_fn=preexec)
         self.screen = b""
         self.lock = threading.Lock()
         self.reader = threading.Thread(target=self._read, daemon=True)
@@ -395,7 +403,8 @@ def held_at_prompt(programs):
 
 # The other signals whose default action ends the program, tried once each.
 ENDING = (signal.SIGQUIT, signal.SIGUSR1, signal.SIGUSR2, signal.SIGALRM, signal.SIGPIPE, signal.SIGVTALRM,
-          signal.SIGPROF, signal.SIGXCPU, signal.SIGRTMIN)
+          signal.SIGPROF, signal.SIGXCPU, signal.SIGBUS, signal.SIGRTMIN, signal.SIGRTMAX)
+REPEAT = "Desea procesar nuevamente"
 
 
 def signals(manager, program, rng):
@@ -403,7 +412,8 @@ def signals(manager, program, rng):
     during the rewrite of a large file leaves it as before or as after.
     Neither leaves "tempo.txt". The console's own signals are tried at a
     prompt and three times in a rewrite, the other ending signals once in a
-    rewrite."""
+    rewrite. Around an add (see signals_around_add) the signals wait for the
+    line to be whole, and end the program again after it."""
     keys = keys_with_victim(manager, 200_000)
     victim = victim_key(manager)
     before = manager.file(keys)
@@ -439,7 +449,48 @@ def signals(manager, program, rng):
                 assert now in (before, after), f"{manager.name}: {sig.name} in a rewrite left a partial file"
                 outcomes["before" if now == before else "after"] += 1
                 assert not os.path.exists(scratch), f"{manager.name}: tempo.txt left after {sig.name} in a rewrite"
+    signals_around_add(manager, program)
     return outcomes
+
+
+def signals_around_add(manager, program):
+    """A signal that comes in the middle of an add's write (the shim writes
+    half the line, raises it, then the rest) ends the program once the whole
+    line is on disk; after an add, Ctrl-C (SIGINT) at the repeat question
+    still ends the program; signals ignored when the program started (as
+    nohup does) stay ignored after a delete, and the program goes on."""
+    shim = fault_shim()
+    keys = [keys_of(manager, i) for i in range(20)]
+    before = manager.file(keys)
+    key, line = an_add(manager)
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, manager.data_file)
+        if shim is not None:
+            write_bytes(path, before)
+            env = with_shim(shim, SIGNAL_IN_WRITE=manager.data_file, SIGNAL_NUMBER=int(signal.SIGTERM))
+            result = subprocess.run([program], cwd=work, input=manager.add_input(key), capture_output=True, env=env,
+                                    timeout=20)
+            assert result.returncode == -signal.SIGTERM, f"{manager.name}: status {result.returncode} after a SIGTERM"
+            assert read_bytes(path) == before + line, f"{manager.name}: a SIGTERM in an add's write cut the line"
+        write_bytes(path, before)
+        adding = Session(program, work)
+        adding.send(manager.add_input(key).decode().rsplit("N\n", 1)[0])
+        adding.wait_for(REPEAT)
+        adding.process.send_signal(signal.SIGINT)
+        assert adding.process.wait(timeout=10) == -signal.SIGINT, f"{manager.name}: Ctrl-C after an add"
+        assert read_bytes(path) == before + line, f"{manager.name}: the add before Ctrl-C"
+        write_bytes(path, before)
+        ignored = (signal.SIGHUP, signal.SIGUSR1, signal.SIGRTMIN)
+        nohup = Session(program, work, preexec=lambda: [signal.signal(sig, signal.SIG_IGN) for sig in ignored])
+        nohup.send(manager.delete_input(keys[3]).decode().rsplit("N\n", 1)[0])
+        nohup.wait_for(REPEAT)
+        for sig in ignored:
+            nohup.process.send_signal(sig)
+        time.sleep(0.1)
+        status = nohup.finish("S\n" + manager.delete_input(keys[5]).decode())
+        assert status == 0, f"{manager.name}: status {status} after ignored signals"
+        assert read_bytes(path) == encoded(deleted(deleted(manager.lines(keys), keys[3]), keys[5])), \
+            f"{manager.name}: the deletes around ignored signals"
 
 
 def at_once(programs, rng, rounds=20):
@@ -480,6 +531,12 @@ def at_once(programs, rng, rounds=20):
 
 def new_key(manager):
     return 9000 if manager.numeric else "NUEVO2"
+
+
+def an_add(manager):
+    """A key that no data file of the tests holds, and the line its add stores."""
+    key = new_key(manager)
+    return key, manager.added_line(key).encode("cp1252")
 
 
 def file_of_size(manager, most):
@@ -661,33 +718,65 @@ def identity(manager, program):
         assert read_bytes(target) == before + manager.added_line(key).encode("cp1252") and os.path.islink(path)
 
 
+KEY_PROMPTS = {"5": b" a agregar: ", "4": b" a eliminar: ", "3": b" a modificar: "}
+
+
 def ordinary_user(manager, program):
     """As an ordinary user: in a directory that can be written and entered
-    but not read, no write is made unlocked (all are refused); a read-only
-    file is refused by delete and modify as by add; a file that cannot be
-    opened is not read as empty."""
+    but not read (a drop box), no write is made unlocked: all are refused
+    before the key is asked, and also when the directory becomes one during
+    the questions; in a directory that can be read but not written, an add
+    is made and delete and modify are refused before the key; a read-only
+    file is refused by every operation before the key; a file that cannot
+    be opened is not read as empty."""
     keys = [keys_of(manager, i) for i in range(20)]
     before = manager.file(keys)
-    gone = keys_of(manager, 4)
-    operations = [manager.add_input(new_key(manager)), manager.delete_input(gone), manager.modify_input(gone)]
+    gone, key = keys_of(manager, 4), new_key(manager)
+    operations = [manager.add_input(key), manager.delete_input(gone), manager.modify_input(gone)]
+    added = before + manager.added_line(key).encode("cp1252")
+    # The file's mode, the directory's, and for add, delete and modify: the
+    # text said (None: none) and the file after.
+    table = [
+        (0o644, 0o333, [(NOT_WRITTEN, before)] * 3),
+        (0o644, 0o555, [(None, added), (NOT_WRITTEN, before), (NOT_WRITTEN, before)]),
+        (0o444, 0o755, [(NOT_WRITTEN, before)] * 3),
+        (0o000, 0o755, [(NOT_WRITTEN, before), (BROKEN, before), (BROKEN, before)]),
+    ]
     with tempfile.TemporaryDirectory() as work:
         path = os.path.join(work, manager.data_file)
-        write_bytes(path, before)
-        hand_over(work, path)
-        for mode, dir_mode, text in ((0o644, 0o333, NOT_WRITTEN), (0o444, 0o755, NOT_WRITTEN),
-                                     (0o000, 0o755, BROKEN)):
-            os.chmod(path, mode)
-            os.chmod(work, dir_mode)
-            for data in operations[0 if text == NOT_WRITTEN else 1:]:
+        for mode, dir_mode, outcomes in table:
+            for data, (text, after) in zip(operations, outcomes):
+                os.chmod(work, 0o700)
+                write_bytes(path, before)
+                hand_over(work, path)
+                os.chmod(path, mode)
+                os.chmod(work, dir_mode)
                 result = run(program, work, data, ordinary=True)
                 label = f"{manager.name} {data[:1].decode()} (file {mode:o}, directory {dir_mode:o})"
                 assert result.returncode == 0, f"{label}: status {result.returncode}"
-                assert text in result.stdout, f"{label}: {result.stdout[-400:]!r}"
+                assert text is None or text in result.stdout, f"{label}: {result.stdout[-400:]!r}"
+                assert text is None or KEY_PROMPTS[data[:1].decode()] not in result.stdout, \
+                    f"{label}: asked before refusing"
                 # Read back by whoever runs the test.
                 os.chmod(path, 0o600)
-                assert read_bytes(path) == before, f"{label}: the file changed"
-                os.chmod(path, mode)
+                assert read_bytes(path) == after, f"{label}: the file changed"
                 assert not os.path.exists(os.path.join(work, "tempo.txt"))
+        # A drop box made while the key or the fields are asked.
+        for data in (manager.add_input(key), manager.modify_input(gone)):
+            os.chmod(work, 0o700)
+            write_bytes(path, before)
+            hand_over(work, path)
+            held = Session(program, work, ordinary=True)
+            first = data.split(b"\n")[0].decode()
+            held.send(f"{first}\n")
+            held.wait_for(KEY_PROMPTS[first].decode())
+            os.chmod(work, 0o333)
+            status = held.finish(data.split(b"\n", 1)[1].decode())
+            os.chmod(work, 0o700)
+            label = f"{manager.name} {first} with a drop box made during its questions"
+            assert status == 0 and NOT_WRITTEN in held.screen, f"{label}: {held.screen[-400:]!r}"
+            assert read_bytes(path) == before, f"{label}: the file changed"
+            assert not os.path.exists(os.path.join(work, "tempo.txt")), f"{label}: tempo.txt left"
         os.chmod(work, 0o700)
 
 
@@ -695,11 +784,15 @@ def overtaken(manager, program):
     """A line that another program (a shell's >>, which takes no lock)
     appends during a delete or a modify, at each moment of the rewrite's
     end, set by the shim: before the last look at the file the copy is made
-    again; between that look and the rename, or through a descriptor opened
-    on the old file written just after the rename or until that descriptor
-    is closed, the line is carried into the new file; a line with the very
-    key makes the rewrite refuse. The
-    screen tells which happened, and the file must hold what it says."""
+    again, and when it comes before every copy the rewrite is given up;
+    between that look and the rename, or through a descriptor opened on the
+    old file written just after the rename, just before a lease is asked
+    for, or until that descriptor is closed (a second at most), the line is
+    carried into the new file; a line with the very key makes the rewrite
+    refuse. A chmod before the last look is taken in by the copy made again.
+    As an ordinary user on another user's file (no lease may be had), a line
+    appended up to just after the rename is carried. The screen tells which
+    happened, and the file must hold what it says, with the mode it had."""
     shim = fault_shim()
     if shim is None:
         return "skipped (no C compiler for the shim)"
@@ -708,46 +801,84 @@ def overtaken(manager, program):
     lines = manager.lines(keys)
     extra = manager.line(new_key(manager), 1) + "\n"
     victim_line = manager.line(victim, 2) + "\n"
+    # When, the operation, the line appended (or the mode set), what the
+    # screen and the file tell, whether as an ordinary user on root's file.
     table = [
-        ("sync", "delete", extra, "redone"),
-        ("rename", "delete", extra, "carried"),
-        ("renamed", "delete", extra, "carried"),
-        ("late", "delete", extra, "carried"),
-        ("rename", "modify", extra, "carried"),
-        ("sync", "delete", victim_line, "refused"),
+        ("sync", "delete", extra, "redone", False),
+        ("rename", "delete", extra, "carried", False),
+        ("renamed", "delete", extra, "carried", False),
+        ("renamed", "delete", "\n", "carried", False),
+        ("lease", "delete", extra, "carried", False),
+        ("late", "delete", extra, "carried", False),
+        ("held", "delete", extra, "carried", False),
+        ("rename", "modify", extra, "carried", False),
+        ("sync", "delete", victim_line, "refused", False),
+        ("syncs", "delete", extra, "given up", False),
+        ("sync", "delete", 0o640, "redone", False),
     ]
+    if ORDINARY:
+        table += [("rename", "delete", extra, "carried", True), ("renamed", "modify", extra, "carried", True)]
     with tempfile.TemporaryDirectory() as work:
         path = os.path.join(work, manager.data_file)
-        for at, kind, line, expected in table:
+        hand_over(work)
+        for at, kind, change, expected, ordinary in table:
             write_bytes(path, encoded(lines))
+            if ORDINARY:
+                os.chown(path, 0, 0)
+            os.chmod(path, 0o666 if ordinary else 0o600)
             data = manager.delete_input(victim) if kind == "delete" else manager.modify_input(victim)
-            env = with_shim(shim, OVERTAKE_AT=at, OVERTAKE_FILE=manager.data_file, OVERTAKE_LINE=line)
-            result = subprocess.run([program], cwd=work, input=data, capture_output=True, env=env, timeout=60)
-            label = f"{manager.name} {kind} with a line appended at {at}"
+            line, mode = (change, None) if isinstance(change, str) else ("", change)
+            faults = dict(OVERTAKE_AT=at, OVERTAKE_FILE=manager.data_file, OVERTAKE_LINE=line)
+            if mode is not None:
+                faults["OVERTAKE_MODE"] = f"{mode:o}"
+            result = subprocess.run((ORDINARY if ordinary else []) + [program], cwd=work, input=data,
+                                    capture_output=True, env=with_shim(shim, **faults), timeout=60)
+            label = f"{manager.name} {kind} with {line!r} appended at {at}" if mode is None else \
+                f"{manager.name} {kind} with a chmod {mode:o} at {at}"
+            label += " as an ordinary user" if ordinary else ""
             assert result.returncode == 0, f"{label}: status {result.returncode}"
             refused = CHANGED in result.stdout
-            assert refused == (expected == "refused"), f"{label}: {result.stdout[-500:]!r}"
+            assert refused == (expected in ("refused", "given up")), f"{label}: {result.stdout[-500:]!r}"
             done = deleted(lines, victim) if kind == "delete" else modified(manager, lines, victim)
+            # Given up after three copies, each overtaken.
+            appended = [line] * (3 if expected == "given up" else 1)
             now = read_bytes(path)
-            assert now == encoded((lines if refused else done) + [line]), \
+            assert now == encoded((lines if refused else done) + appended), \
                 f"{label}: {'refused' if refused else 'made'}, and the file holds\n{now[-300:]!r}"
+            assert os.stat(path).st_mode & 0o7777 == (mode or (0o666 if ordinary else 0o600)), f"{label}: mode"
             assert (DELETED in result.stdout) == (kind == "delete" and not refused), f"{label}: success line"
             assert not os.path.exists(os.path.join(work, "tempo.txt"))
-    return "kept: redone, carried or refused, as the screen says"
+    return "kept: redone, carried, refused or given up, as the screen says"
 
 
 def private_scratch(manager, program):
-    """Another user spinning on "tempo.txt" while a root-owned 0600 data
-    file in a 0755 directory is rewritten, under umask 022 and 000, never
-    opens it (to read or to append) nor sees it open to others."""
-    if not ORDINARY:
-        return "skipped (another user to watch needs root)"
-    watcher = built("watcher", WATCHER, False)
-    if watcher is None:
-        return "skipped (no C compiler for the watcher)"
+    """While a 0600 data file in a 0755 directory is rewritten, under umask
+    022 and 000: "tempo.txt" is never open to others before it has the data
+    file's mode, at each step that gives it what it keeps (seen through the
+    shim); and another user spinning on it never opens it (to read or to
+    append) nor sees it open to others."""
     keys = keys_with_victim(manager, 2000)
     victim = victim_key(manager)
     before = manager.file(keys)
+    shim = fault_shim()
+    told = []
+    if shim is not None:
+        with tempfile.TemporaryDirectory() as work, tempfile.TemporaryDirectory() as logs:
+            os.chmod(work, 0o755)
+            path, log = os.path.join(work, manager.data_file), os.path.join(logs, "abierto")
+            for mask in (0o022, 0o000):
+                for data in (manager.delete_input(victim), manager.modify_input(victim)):
+                    write_bytes(path, before)
+                    os.chmod(path, 0o600)
+                    result = subprocess.run([program], cwd=work, input=data, capture_output=True,
+                                            env=with_shim(shim, SCRATCH_LOG=log), preexec_fn=lambda: os.umask(mask),
+                                            timeout=60)
+                    assert result.returncode == 0 and os.stat(path).st_mode & 0o7777 == 0o600
+                    assert not os.path.exists(log), f"{manager.name} under umask {mask:03o}: {read_bytes(log)!r}"
+        told.append("tempo.txt open to no one else before it had the data file's mode")
+    watcher = built("watcher", WATCHER, False) if ORDINARY else None
+    if watcher is None:
+        return "; ".join(told + ["another user to watch skipped (it needs root and a C compiler)"])
     with tempfile.TemporaryDirectory() as work:
         os.chmod(work, 0o755)
         path = os.path.join(work, manager.data_file)
@@ -768,7 +899,7 @@ def private_scratch(manager, program):
         opened, open_to_others = int(seen[0]), int(seen[1])
     assert (opened, open_to_others) == (0, 0), \
         f"{manager.name}: another user opened tempo.txt {opened} times, saw it open to others {open_to_others} times"
-    return "another user never opened tempo.txt nor saw it open to others"
+    return "; ".join(told + ["another user never opened tempo.txt nor saw it open to others"])
 
 
 def attributes_of(path):
@@ -780,9 +911,12 @@ def attributes_of(path):
 def attributes(manager, program):
     """A delete or a modify, of a key that is there or not, keeps the data
     file's ACL (the user it names can still add) and its extended
-    attributes, and gives it no ACL from the directory's default; as an
-    ordinary user, a file with an attribute that cannot be given to the
-    replacement is refused before the questions and left as it is."""
+    attributes (but one that another program removes at any of its reads,
+    through the shim; also where no unnamed file can be made), and gives it
+    no ACL from the directory's default; a file with an attribute that cannot
+    be read, and as an ordinary user one with an attribute that cannot be
+    given to the replacement, is refused before the questions and left as it
+    is."""
     if shutil.which("setfacl") is None:
         return "skipped (no setfacl)"
     keys = [keys_of(manager, i) for i in range(20)]
@@ -805,6 +939,32 @@ def attributes(manager, program):
             result = run(program, work, data)
             assert result.returncode == 0 and NOT_WRITTEN not in result.stdout, result.stdout[-400:]
             assert attributes_of(path) == kept, f"{manager.name}: {attributes_of(path)} instead of {kept}"
+        shim = fault_shim()
+        if shim is not None:
+            # Another program removes an attribute before each of its four reads
+            # (its size and its value, in the check before the key is asked and
+            # in the copy): the file is replaced with the others. On a file
+            # system without unnamed files the check is left to the copy.
+            for faults in [dict(XATTR_GONE="user.pasajero", XATTR_GONE_AT=at) for at in (1, 2, 3, 4)] + \
+                    [dict(NO_TMPFILE="1")]:
+                os.setxattr(path, "user.pasajero", b"x")
+                data = manager.delete_input(keys_of(manager, 6))
+                result = subprocess.run([program], cwd=work, input=data, capture_output=True,
+                                        env=with_shim(shim, **faults), timeout=60)
+                label = f"{manager.name} with {faults}"
+                assert result.returncode == 0 and NOT_WRITTEN not in result.stdout, f"{label}: {result.stdout[-400:]!r}"
+                kept_now = kept if "XATTR_GONE" in faults else (kept[0], dict(kept[1], **{"user.pasajero": b"x"}))
+                assert attributes_of(path) == kept_now, f"{label}: {attributes_of(path)} instead of {kept_now}"
+                if "NO_TMPFILE" in faults:
+                    os.removexattr(path, "user.pasajero")
+            # An attribute that cannot be read: refused before the key is asked.
+            os.setxattr(path, "user.pasajero", b"x")
+            now, attributes_now = read_bytes(path), attributes_of(path)
+            result = subprocess.run([program], cwd=work, input=manager.delete_input(keys_of(manager, 7)),
+                                    capture_output=True, env=with_shim(shim, XATTR_EIO="user.pasajero"), timeout=60)
+            assert NOT_WRITTEN in result.stdout and b" a eliminar: " not in result.stdout, result.stdout[-400:]
+            assert read_bytes(path) == now and attributes_of(path) == attributes_now, f"{manager.name}: changed"
+            os.removexattr(path, "user.pasajero")
         if ORDINARY:
             # The user the ACL names may still add.
             result = run(program, work, manager.add_input(missing), ordinary=True)
@@ -835,27 +995,56 @@ def attributes(manager, program):
 
 
 def sync_failure(manager, program):
-    """An add whose sync fails (a write-back error, through the shim) is a
-    failed add: the file as it was (or still missing), and said."""
+    """A sync that fails (a write-back error, through the shim). An add whose
+    file's sync fails, or, in a file it made, whose directory's sync fails or
+    cannot be tried (as an ordinary user, the directory made a drop box just
+    before it), is a failed add: the file as it was (or still missing), and
+    said; the directory of a file that was there is not synced, and the add
+    is made. A delete or a modify whose "tempo.txt" cannot be put on disk is
+    refused: the file as it was, said, and no success line."""
     shim = fault_shim()
     if shim is None:
         return "skipped (no C compiler for the shim)"
     key = new_key(manager)
-    before = manager.file([keys_of(manager, i) for i in range(20)])
+    keys = [keys_of(manager, i) for i in range(20)]
+    before = manager.file(keys)
     with tempfile.TemporaryDirectory() as work:
         path = os.path.join(work, manager.data_file)
-        env = with_shim(shim, FSYNC_FAIL_NAME=manager.data_file)
-        for exists in (True, False):
+        directory = os.path.basename(work)
+        drop_box = dict(SYNC_CHMOD_NAME=manager.data_file, SYNC_CHMOD_MODE="333")
+        # The operation, whether the file is there, the faults, the file after
+        # (None: missing), whether as an ordinary user.
+        table = [
+            ("add", True, dict(FSYNC_FAIL_NAME=manager.data_file), before, False),
+            ("add", False, dict(FSYNC_FAIL_NAME=manager.data_file), None, False),
+            ("add", False, dict(FSYNC_FAIL_NAME=directory), None, False),
+            ("add", True, dict(FSYNC_FAIL_NAME=directory), before + manager.added_line(key).encode("cp1252"), False),
+            ("add", False, drop_box, None, True),
+            ("delete", True, dict(FSYNC_FAIL_NAME="tempo.txt"), before, False),
+            ("modify", True, dict(FSYNC_FAIL_NAME="tempo.txt"), before, False),
+        ]
+        for operation, exists, faults, after, ordinary in table:
+            os.chmod(work, 0o700)
             if exists:
                 write_bytes(path, before)
-            else:
+            elif os.path.exists(path):
                 os.remove(path)
-            result = subprocess.run([program], cwd=work, input=manager.add_input(key), capture_output=True, env=env,
-                                    timeout=60)
-            label = f"{manager.name} add to a{' missing' if not exists else 'n existing'} file whose sync fails"
-            assert result.returncode == 0 and NOT_WRITTEN in result.stdout, f"{label}: {result.stdout[-400:]!r}"
-            assert (read_bytes(path) == before) if exists else not os.path.exists(path), f"{label}: file changed"
-    return "an add whose sync fails: file unchanged, error shown"
+            if ordinary:
+                hand_over(work)
+            data = {"add": manager.add_input(key), "delete": manager.delete_input(keys[4]),
+                    "modify": manager.modify_input(keys[4])}[operation]
+            result = subprocess.run((ORDINARY if ordinary else []) + [program], cwd=work, input=data,
+                                    capture_output=True, env=with_shim(shim, **faults), timeout=60)
+            os.chmod(work, 0o700)
+            label = f"{manager.name} {operation} to a{'n existing' if exists else ' missing'} file with {faults}"
+            failed = after == before or after is None
+            assert result.returncode == 0 and (NOT_WRITTEN in result.stdout) == failed, \
+                f"{label}: {result.stdout[-400:]!r}"
+            assert DELETED not in result.stdout, f"{label}: said it deleted"
+            assert (read_bytes(path) == after) if after else not os.path.exists(path), f"{label}: file changed"
+            assert not os.path.exists(os.path.join(work, "tempo.txt")), f"{label}: tempo.txt left"
+    return ("an add whose file's or new name's sync fails (or whose directory became a drop box), a rewrite whose "
+            "copy's sync fails: file unchanged, error shown")
 
 
 def link_lock(manager, program):
@@ -939,8 +1128,7 @@ def append_only(manager, program):
     questions too, with no "tempo.txt" left, and an add is made."""
     keys = [keys_of(manager, i) for i in range(20)]
     before = manager.file(keys)
-    key = new_key(manager)
-    line = manager.added_line(key).encode("cp1252")
+    key, line = an_add(manager)
     shim = fault_shim()
     with tempfile.TemporaryDirectory() as work:
         path = os.path.join(work, manager.data_file)
@@ -1006,6 +1194,49 @@ def sticky_dir(manager, program):
     return "sticky directory: another user's file or tempo.txt refused at the opening"
 
 
+def odd_files(manager, program):
+    """Data files that another program (an editor) wrote otherwise: CRLF line
+    ends, a record line over 256 bytes, two records on one line, a file of
+    one blank. Their records are found, and a delete keeps every other
+    record, rebuilt as one record line each (a CRLF becomes a line end); an
+    add to the one-byte file puts its line after a line end."""
+    keys = [keys_of(manager, i) for i in range(6)]
+    lines = manager.lines(keys)
+    long_lines = list(lines)
+    if manager.numeric:
+        fields = long_lines[2].split(" ")
+        fields[1] = "N" * 300
+        long_lines[2] = " ".join(fields)
+        long_key = keys[2]
+    else:
+        long_key = "L" * 300
+        long_lines[2] = manager.line(long_key, 2) + "\n"
+    joined = lines[:1] + [lines[1].rstrip("\n") + " " + lines[2]] + lines[3:]
+    key = new_key(manager)
+    # The file, what is typed, the text it must show, the file after.
+    table = [
+        ("CRLF line ends", encoded(lines).replace(b"\n", b"\r\n"), manager.search_input(keys[4]), b"DATOS DEL", None),
+        ("CRLF line ends", encoded(lines).replace(b"\n", b"\r\n"), manager.delete_input(keys[1]), DELETED,
+         encoded(deleted(lines, keys[1]))),
+        ("a long line", encoded(long_lines), manager.search_input(long_key), b"DATOS DEL", None),
+        ("a long line", encoded(long_lines), manager.delete_input(keys[4]), DELETED,
+         encoded(deleted(long_lines, keys[4]))),
+        ("two records on a line", encoded(joined), manager.search_input(keys[2]), b"DATOS DEL", None),
+        ("two records on a line", encoded(joined), manager.delete_input(keys[4]), DELETED,
+         encoded(deleted(lines, keys[4]))),
+        ("a one-byte file", b" ", manager.add_input(key), None, b" \n" + manager.added_line(key).encode("cp1252")),
+    ]
+    with tempfile.TemporaryDirectory() as work:
+        path = os.path.join(work, manager.data_file)
+        for name, before, data, text, after in table:
+            write_bytes(path, before)
+            result = run(program, work, data)
+            label = f"{manager.name} {data[:1].decode()} on {name}"
+            assert result.returncode == 0 and NOT_WRITTEN not in result.stdout, f"{label}: {result.stdout[-400:]!r}"
+            assert text is None or text in result.stdout, f"{label}: {result.stdout[-400:]!r}"
+            assert read_bytes(path) == (after or before), f"{label}: the file holds {read_bytes(path)[-300:]!r}"
+
+
 def cut_short(manager, program):
     """A read error: a data file that is a link to /proc/self/mem (a regular
     file whose read fails) is refused by delete and modify, not read as
@@ -1037,7 +1268,8 @@ def signals_part(programs, args):
         outcomes = signals(manager, program, seeded("signals", manager))
         print(f"{manager.name}: SIGINT, SIGTERM, SIGHUP at a prompt and in a rewrite, {len(ENDING)} other ending "
               f"signals in a rewrite: no tempo.txt, "
-              f"{outcomes['before']} files as before, {outcomes['after']} as after")
+              f"{outcomes['before']} files as before, {outcomes['after']} as after; a SIGTERM in an add's write "
+              "waited for the whole line, Ctrl-C after an add and ignored signals after a delete as they should")
 
 
 def unreadable_part(programs, args):
@@ -1062,24 +1294,53 @@ def at_once_part(programs, args):
 
 # Faults of the system calls, through LD_PRELOAD, each set by its variables:
 # - read(2) of the file named READ_FAIL_NAME gives its first READ_FAIL_AFTER
-#   bytes, then fails with EIO;
-# - fsync(2) and fdatasync(2) of the file named FSYNC_FAIL_NAME fail with
-#   EIO, the first time only (a write-back error is told once);
+#   bytes, then fails with EIO; with READ_FAIL_PASS=K, only in the K-th pass
+#   over the file (a pass begins with a read at its start);
+#   pread(2) of it fails at READ_FAIL_AFTER and after too;
+# - the extended attribute XATTR_GONE is removed (as by another program)
+#   just before the XATTR_GONE_AT-th lgetxattr(2) of it; lgetxattr(2) of
+#   XATTR_EIO fails with EIO; with NO_TMPFILE, open(2) makes no unnamed file
+#   (as on a file system without them);
+# - fsync(2) and fdatasync(2) of the file (or directory) named
+#   FSYNC_FAIL_NAME fail with EIO, the first time only (a write-back error is
+#   told once); at the first fsync(2) of the file named SYNC_CHMOD_NAME,
+#   another program chmods the working directory to SYNC_CHMOD_MODE;
 # - another program (a shell's >>) appends OVERTAKE_LINE to OVERTAKE_FILE
-#   once, at OVERTAKE_AT: "sync", as "tempo.txt" is put on disk (before the
-#   last look at the data file); "rename", just before "tempo.txt" is renamed
-#   over it; "renamed", through a descriptor opened before that rename, just
-#   after it; "late", through such a descriptor, by a child that writes
-#   50 ms after the rename and only then closes it.
+#   (or, with OVERTAKE_MODE, chmods it to that octal mode) once, at
+#   OVERTAKE_AT: "sync", as "tempo.txt" is put on disk (before the last look
+#   at the data file); "syncs", the same at every such sync; "rename", just
+#   before "tempo.txt" is renamed over it; "renamed", through a descriptor
+#   opened before that rename, just after it; "lease", through such a
+#   descriptor, written and closed just before the first read lease is asked
+#   for; "late", through such a descriptor, by a child that writes 50 ms
+#   after the rename and only then closes it; "held", the same, but the child
+#   holds the descriptor 1.5 s more;
+# - a write(2) to the file named SIGNAL_IN_WRITE is made in two halves, with
+#   the signal SIGNAL_NUMBER raised between them, once;
+# - with SCRATCH_LOG, each step that gives "tempo.txt" what it keeps of the
+#   data file (fchown, fsetxattr, fremovexattr, fchmod), and each write to
+#   it, before its mode is set, adds a line to that file when "tempo.txt" is
+#   open to others than its owner then.
 FAULT_SHIM = r"""
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <errno.h>
 #include <fcntl.h>
+#include <signal.h>
+#include <stdarg.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+/* `next`: the call of that name that this one stands before. */
+#define NEXT(name) \
+    static __typeof__(&name) next; \
+    if (next == NULL) { \
+        next = (__typeof__(&name))dlsym(RTLD_NEXT, #name); \
+    }
 
 /* Whether the open file fd has the name `name` (its last part). */
 static int named(int fd, const char* name)
@@ -1095,31 +1356,146 @@ static int named(int fd, const char* name)
     return base != NULL && strcmp(base + 1, name) == 0;
 }
 
+/* "tempo.txt" open to others before its mode is set: said in SCRATCH_LOG. */
+static int scratchModeSet;
+
+static void watchScratch(int fd, const char* step)
+{
+    struct stat status;
+    const char* log = getenv("SCRATCH_LOG");
+    if (log == NULL || scratchModeSet || !named(fd, "tempo.txt") || fstat(fd, &status) != 0 ||
+        (status.st_mode & 077) == 0) {
+        return;
+    }
+    FILE* out = fopen(log, "a");
+    if (out != NULL) {
+        fprintf(out, "tempo.txt %o at %s\n", (unsigned)(status.st_mode & 07777), step);
+        fclose(out);
+    }
+}
+
+int fchown(int fd, uid_t owner, gid_t group)
+{
+    NEXT(fchown);
+    watchScratch(fd, "fchown");
+    return next(fd, owner, group);
+}
+
+int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags)
+{
+    NEXT(fsetxattr);
+    watchScratch(fd, "fsetxattr");
+    return next(fd, name, value, size, flags);
+}
+
+int fremovexattr(int fd, const char* name)
+{
+    NEXT(fremovexattr);
+    watchScratch(fd, "fremovexattr");
+    return next(fd, name);
+}
+
+int fchmod(int fd, mode_t mode)
+{
+    NEXT(fchmod);
+    watchScratch(fd, "fchmod");
+    if (named(fd, "tempo.txt")) {
+        scratchModeSet = 1;
+    }
+    return next(fd, mode);
+}
+
+ssize_t write(int fd, const void* data, size_t size)
+{
+    NEXT(write);
+    static int signalled;
+    watchScratch(fd, "write");
+    if (!signalled && size > 1 && named(fd, getenv("SIGNAL_IN_WRITE"))) {
+        signalled = 1;
+        const ssize_t first = next(fd, data, size / 2);
+        if (first != (ssize_t)(size / 2)) {
+            return first;
+        }
+        raise(atoi(getenv("SIGNAL_NUMBER")));
+        const ssize_t rest = next(fd, (const char*)data + first, size - first);
+        return rest < 0 ? first : first + rest;
+    }
+    return next(fd, data, size);
+}
+
 ssize_t read(int fd, void* buffer, size_t size)
 {
-    static ssize_t (*next)(int, void*, size_t);
-    if (next == NULL) {
-        next = (ssize_t(*)(int, void*, size_t))dlsym(RTLD_NEXT, "read");
-    }
+    NEXT(read);
+    static int pass;
     if (named(fd, getenv("READ_FAIL_NAME"))) {
         const off_t at = lseek(fd, 0, SEEK_CUR);
         const off_t after = atol(getenv("READ_FAIL_AFTER"));
-        if (at >= after) {
-            errno = EIO;
-            return -1;
-        }
-        if ((off_t)size > after - at) {
-            size = (size_t)(after - at);
+        const char* only = getenv("READ_FAIL_PASS");
+        pass += at == 0;
+        if (only == NULL || atoi(only) == pass) {
+            if (at >= after) {
+                errno = EIO;
+                return -1;
+            }
+            if ((off_t)size > after - at) {
+                size = (size_t)(after - at);
+            }
         }
     }
     return next(fd, buffer, size);
 }
 
-/* True the first time that `when` is OVERTAKE_AT. */
+ssize_t lgetxattr(const char* path, const char* name, void* value, size_t size)
+{
+    NEXT(lgetxattr);
+    static int reads;
+    const char* gone = getenv("XATTR_GONE");
+    const char* unreadable = getenv("XATTR_EIO");
+    if (gone != NULL && strcmp(name, gone) == 0 && ++reads == atoi(getenv("XATTR_GONE_AT"))) {
+        if (lremovexattr(path, name) != 0) {
+            perror("shim");
+        }
+    }
+    if (unreadable != NULL && strcmp(name, unreadable) == 0) {
+        errno = EIO;
+        return -1;
+    }
+    return next(path, name, value, size);
+}
+
+int open(const char* path, int flags, ...)
+{
+    NEXT(open);
+    va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = (mode_t)va_arg(arguments, int);
+    va_end(arguments);
+    if ((flags & O_TMPFILE) == O_TMPFILE && getenv("NO_TMPFILE") != NULL) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return next(path, flags, mode);
+}
+
+ssize_t pread(int fd, void* buffer, size_t size, off_t at)
+{
+    NEXT(pread);
+    const char* after = getenv("READ_FAIL_AFTER");
+    if (after != NULL && at >= atol(after) && named(fd, getenv("READ_FAIL_NAME"))) {
+        errno = EIO;
+        return -1;
+    }
+    return next(fd, buffer, size, at);
+}
+
+/* True the first time that `when` is OVERTAKE_AT ("syncs": every time at "sync"). */
 static int overtaking(const char* when)
 {
     static int done;
     const char* at = getenv("OVERTAKE_AT");
+    if (at != NULL && strcmp(at, "syncs") == 0 && strcmp(when, "sync") == 0) {
+        return 1;
+    }
     if (done || at == NULL || strcmp(at, when) != 0) {
         return 0;
     }
@@ -1132,10 +1508,16 @@ static int openData(void)
     return open(getenv("OVERTAKE_FILE"), O_WRONLY | O_APPEND);
 }
 
+/* The other program's change through `fd`: its line, or its chmod. */
 static void appendLine(int fd)
 {
     const char* line = getenv("OVERTAKE_LINE");
-    if (fd >= 0 && write(fd, line, strlen(line)) < 0) {
+    const char* mode = getenv("OVERTAKE_MODE");
+    if (fd >= 0 && mode != NULL) {
+        if (fchmod(fd, (mode_t)strtol(mode, NULL, 8)) != 0) {
+            perror("shim");
+        }
+    } else if (fd >= 0 && write(fd, line, strlen(line)) < 0) {
         perror("shim");
     }
 }
@@ -1153,9 +1535,13 @@ static int failedSync(int fd)
 
 int fsync(int fd)
 {
-    static int (*next)(int);
-    if (next == NULL) {
-        next = (int (*)(int))dlsym(RTLD_NEXT, "fsync");
+    NEXT(fsync);
+    static int chmodded;
+    if (!chmodded && named(fd, getenv("SYNC_CHMOD_NAME"))) {
+        chmodded = 1;
+        if (chmod(".", (mode_t)strtol(getenv("SYNC_CHMOD_MODE"), NULL, 8)) != 0) {
+            perror("shim");
+        }
     }
     if (named(fd, "tempo.txt") && overtaking("sync")) {
         const int data = openData();
@@ -1167,34 +1553,56 @@ int fsync(int fd)
 
 int fdatasync(int fd)
 {
-    static int (*next)(int);
-    if (next == NULL) {
-        next = (int (*)(int))dlsym(RTLD_NEXT, "fdatasync");
-    }
+    NEXT(fdatasync);
     return failedSync(fd) ? -1 : next(fd);
+}
+
+/* The descriptor that "lease" writes through. */
+static int leaseWriter = -1;
+
+int fcntl(int fd, int command, ...)
+{
+    NEXT(fcntl);
+    va_list arguments;
+    va_start(arguments, command);
+    void* argument = va_arg(arguments, void*);
+    va_end(arguments);
+    if (command == F_SETLEASE && leaseWriter >= 0) {
+        appendLine(leaseWriter);
+        close(leaseWriter);
+        leaseWriter = -1;
+    }
+    return next(fd, command, argument);
 }
 
 int rename(const char* from, const char* to)
 {
-    static int (*next)(const char*, const char*);
-    if (next == NULL) {
-        next = (int (*)(const char*, const char*))dlsym(RTLD_NEXT, "rename");
-    }
+    NEXT(rename);
     int data = -1;
     int late = 0;
+    int held = 0;
     if (strcmp(from, "tempo.txt") == 0) {
         if (overtaking("rename")) {
             const int before = openData();
             appendLine(before);
             close(before);
-        } else if (overtaking("renamed") || (late = overtaking("late"))) {
+        } else if (overtaking("lease")) {
+            leaseWriter = openData();
+        } else if (overtaking("renamed") || (late = overtaking("late")) || (late = held = overtaking("held"))) {
             data = openData();
         }
     }
     const int result = next(from, to);
     if (late && fork() == 0) {
+        /* Not the program's output: its reader does not wait for this child. */
+        close(0);
+        close(1);
+        close(2);
         usleep(50000);
         appendLine(data);
+        if (held) {
+            usleep(1500000);
+        }
         _exit(0);
     }
     if (data >= 0) {
@@ -1275,25 +1683,42 @@ def with_shim(shim, **faults):
 
 
 def read_error(manager, program, shim):
-    """A read error in the middle of a record's last field: list and search
-    do not show the cut record as complete, delete and modify refuse the
-    file and leave it as it was."""
+    """A read error in the middle of a record's last field, or at a record's
+    end, in every pass over the file: list and search show neither the cut
+    record nor those after it, delete and modify refuse the file. The same
+    error at a record's end only in the rewrite's own pass (the file read
+    whole and the questions answered before it): delete and modify refuse
+    it. One at the file's last byte: an add, whose scan cannot read the
+    file completely, refuses it as delete and modify do. The file is left as it was, and delete
+    says no record deleted."""
     keys = [keys_of(manager, i) for i in range(20)]
     lines = manager.lines(keys)
     before = encoded(lines)
     cut = 10
-    # Two bytes before the end of the 11th record's last field.
-    after = len(encoded(lines[:cut + 1])) - 3
+    # Two bytes before the end of the 11th record's last field; the end of the 10th.
+    inside, boundary = len(encoded(lines[:cut + 1])) - 3, len(encoded(lines[:cut]))
+    table = [(after, None, operation, data, text)
+             for after in (inside, boundary)
+             for operation, data, text in (("search", manager.search_input(keys[cut]), NOT_FOUND),
+                                           ("list", typed(["1"]), None),
+                                           ("delete", manager.delete_input(keys[2]), BROKEN),
+                                           ("modify", manager.modify_input(keys[2]), BROKEN))]
+    # The rewrite's pass is the third: the file's check, the questions, the copy.
+    table += [(boundary, 3, "delete", manager.delete_input(keys[2]), BROKEN),
+              (boundary, 3, "modify", manager.modify_input(keys[2]), BROKEN)]
+    # The last byte: an add's scan does not read the file completely.
+    table += [(len(before) - 1, None, "add", manager.add_input(new_key(manager)), BROKEN)]
     with tempfile.TemporaryDirectory() as work:
         path = os.path.join(work, manager.data_file)
         write_bytes(path, before)
-        env = with_shim(shim, READ_FAIL_NAME=manager.data_file, READ_FAIL_AFTER=after)
-        for operation, data, text in (("search", manager.search_input(keys[cut]), NOT_FOUND),
-                                      ("list", typed(["1"]), None),
-                                      ("delete", manager.delete_input(keys[2]), BROKEN),
-                                      ("modify", manager.modify_input(keys[2]), BROKEN)):
-            result = subprocess.run([program], cwd=work, input=data, capture_output=True, env=env, timeout=60)
-            label = f"{manager.name} {operation} with a read error in a record"
+        for after, only, operation, data, text in table:
+            faults = dict(READ_FAIL_NAME=manager.data_file, READ_FAIL_AFTER=after)
+            if only:
+                faults["READ_FAIL_PASS"] = only
+            result = subprocess.run([program], cwd=work, input=data, capture_output=True, env=with_shim(shim, **faults),
+                                    timeout=60)
+            label = (f"{manager.name} {operation} with a read error at {after} of {len(before)} bytes"
+                     f"{' in the rewrite only' if only else ''}")
             assert result.returncode == 0, f"{label}: status {result.returncode}"
             if text is not None:
                 assert text in result.stdout, f"{label}: {result.stdout[-400:]!r}"
@@ -1301,7 +1726,12 @@ def read_error(manager, program, shim):
                 # The rows (standard error, merged by the test console).
                 shown = [k for k in keys if f"\t{k}\t".encode() in result.stdout + result.stderr]
                 assert shown == keys[:cut], f"{label}: rows of {shown}"
+            if only:
+                asked = b"DATOS DEL" if operation == "delete" else b"para dejar el actual"
+                assert asked in result.stdout, f"{label}: the dialogue did not come before the rewrite"
+            assert DELETED not in result.stdout, f"{label}: said it deleted"
             assert read_bytes(path) == before, f"{label}: the file changed"
+            assert not os.path.exists(os.path.join(work, "tempo.txt")), f"{label}: tempo.txt left"
 
 
 # The programs that only read their file: a record line, and what its row
@@ -1345,8 +1775,9 @@ def read_error_part(programs, args):
         print("no C compiler: the read errors in a record not tried")
         return
     each_manager(programs, lambda m, p: read_error(m, p, shim),
-                 lambda _: "a read error in a record's last field: not shown by list or search, refused by "
-                 "delete and modify")
+                 lambda _: "a read error in a record's last field or at its end: not shown by list or "
+                 "search, refused by delete and modify, also in the rewrite's own pass; at the last byte, an add "
+                 "refused")
     print(f"{read_error_readers(args.bin_dir, shim)} reading programs with a read error in a record: the records "
           "before it shown, the error said")
 
@@ -1371,15 +1802,17 @@ def same_key_part(programs, args):
 
 
 def identity_part(programs, args):
-    each_manager(programs, lambda m, p: (identity(m, p), cut_short(m, p)),
+    each_manager(programs, lambda m, p: (identity(m, p), cut_short(m, p), odd_files(m, p)),
                  lambda _: f"permissions{' and owner' if os.geteuid() == 0 else ''} kept, a link and a hard link "
-                 "refused, a planted tempo.txt not followed, an unreadable file not replaced")
+                 "refused, a planted tempo.txt not followed, an unreadable file not replaced; CRLF line ends, a long "
+                 "line, two records on a line and a one-byte file read and rewritten record by record")
 
 
 def ordinary_user_part(programs, args):
     each_manager(programs, ordinary_user,
-                 lambda _: f"as {'nobody' if ORDINARY else 'this user'}: a drop box and a read-only file refused, "
-                 "a file that cannot be opened not read as empty")
+                 lambda _: f"as {'nobody' if ORDINARY else 'this user'}: a drop box (also one made during the "
+                 "questions), a read-only directory and a read-only file refused as they should, a file that cannot "
+                 "be opened not read as empty")
 
 
 def overtaken_part(programs, args):
