@@ -409,7 +409,10 @@ Reader::~Reader()
 
 bool Reader::open(const char* fileName)
 {
+    // A reader opened again reads only the new file.
+    close();
     failed_ = false;
+    stamp_ = {};
     // Not blocking: a pipe in the file's place is refused below, not waited on.
     const int fd = ::open(fileName, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {

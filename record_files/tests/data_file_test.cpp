@@ -265,6 +265,13 @@ TEST_F(DataFile, ReaderReadsTheWholeFileAndAMissingOneAsEmpty)
     EXPECT_FALSE(failed);
     EXPECT_EQ(readAll("ninguno.txt", failed), "");
     EXPECT_FALSE(failed);
+    // Opened again, on a missing file, a reader reads nothing more of the first.
+    data_file::Reader reader;
+    EXPECT_TRUE(reader.open("datos.txt"));
+    EXPECT_TRUE(reader.open("ninguno.txt"));
+    char block[8];
+    EXPECT_EQ(reader.read(block, sizeof block), 0U);
+    EXPECT_FALSE(reader.stamp().exists);
 }
 
 TEST_F(DataFile, AFileThatCannotBeReadEndsReadingWithFailed)
@@ -291,7 +298,8 @@ TEST_F(DataFile, AFileThatCannotBeReadEndsReadingWithFailed)
     fs::permissions("cerrado.txt", fs::perms::none);
     EXPECT_EQ(asOrdinaryUser([] {
                   bool failed = false;
-                  _exit(readAll("cerrado.txt", failed).empty() && failed ? 0 : 1);
+                  data_file::Reader reader;
+                  _exit(readAll("cerrado.txt", failed).empty() && failed && !reader.open("cerrado.txt") ? 0 : 1);
               }),
               0);
 }
