@@ -23,7 +23,8 @@ Cases:
                   where Ctrl-Z cannot stop it: it goes on as before (its
                   colours, the final pause's one key)
   pause_key       advisor_check's pause takes one key (a letter, "ñ", an
-                  arrow) and leaves what is typed after it for the code;
+                  arrow, Delete, PgUp, F5, a lone invalid byte) and leaves
+                  what is typed after it for the code;
                   more than a block typed after it is all answered and
                   echoed
   suspend         in an interactive shell in tmux: Ctrl-Z at the final
@@ -345,7 +346,9 @@ def case_pause_key(bin_dir):
         tmux = Tmux(work, as_command(work, "LANG=C.UTF-8", program))
         try:
             # keys sent at once: the key of the pause, the code, Enter
-            for cycle, key in enumerate([("x",), ("ñ",), ("Up",)]):
+            # a letter, "ñ", an arrow, and keys whose sequences end in "~" (Delete, PgUp, F5)
+            keys = [("x",), ("ñ",), ("Up",), ("DC",), ("PPage",), ("F5",)]
+            for cycle, key in enumerate(keys):
                 tmux.wait_for("Presione una tecla para continuar . . .", since="Finanzas")
                 tmux.key(*key, "1000", "Enter")
                 screen = tmux.wait_for("no se encuentra en el archivo", timeout=5)
@@ -355,7 +358,7 @@ def case_pause_key(bin_dir):
                     raise AssertionError(f"the code typed at the pause is not shown at its question:\n{screen}")
                 # the keyboard is back to lines, echoed
                 tmux.wait_for("S o N", since="no se encuentra")
-                tmux.type("S" if cycle < 2 else "N")
+                tmux.type("S" if cycle < len(keys) - 1 else "N")
                 tmux.wait_for_pattern(r"S o N\s+[SN]\s*$", "the answer after the pause is not echoed")
                 tmux.key("Enter")
             end_at_pause(tmux)
@@ -365,20 +368,30 @@ def case_pause_key(bin_dir):
 
 
 def typed_ahead_at_pause(program):
-    """More typed at once after the pause's key than a read's block: all of
-    it is answered, and echoed."""
-    code = b"1000" + b" " * 300 + b"N\n"
-    with tempfile.TemporaryDirectory() as work:
-        put_files(work, {"asesoria.txt": ADVISORS})
-        pty = Pty(program, plain_env(LANG="C.UTF-8"), work)
-        pty.wait_for(b"continuar . . . ")
-        pty.send(b"x" + code)
-        pty.wait_for(b"continuar . . . ", after=1)
-        pty.send(b"x")
-        if pty.finish() != 0:
-            raise AssertionError(f"exit status {pty.proc.returncode}")
-    if code.replace(b"\n", b"\r\n") not in pty.out:
-        raise AssertionError(f"what was typed at the pause is not all echoed: {pty.out[-500:]!r}")
+    """Typed at once with the pause's key: all of what follows the key is
+    answered, and echoed (more than a read's block; after a lone byte that
+    begins no whole character)."""
+    cases = [
+        # locale, the key, what follows it
+        ("C.UTF-8", b"x", b"1000" + b" " * 300 + b"N\n"),
+        ("C.UTF-8", b"\xc3", b"1000 N\n"),
+        ("C.UTF-8", b"\xff", b"1000 N\n"),
+        ("C.UTF-8", b"\x1b[3~", b"1000 N\n"),
+        ("C", b"\xc3", b"1000 N\n"),
+    ]
+    for locale, key, code in cases:
+        with tempfile.TemporaryDirectory() as work:
+            put_files(work, {"asesoria.txt": ADVISORS})
+            pty = Pty(program, plain_env(LANG=locale), work)
+            pty.wait_for(b"continuar . . . ")
+            pty.send(key + code)
+            pty.wait_for(b"continuar . . . ", after=1)
+            pty.send(b"x")
+            if pty.finish() != 0:
+                raise AssertionError(f"{key!r}: exit status {pty.proc.returncode}")
+        if code.replace(b"\n", b"\r\n") not in pty.out or b": 1000 no se encuentra" not in pty.out:
+            raise AssertionError(f"{key!r}: what was typed after it is not all echoed and answered: "
+                                 f"{pty.out[-500:]!r}")
 
 
 def colours_at(capture, index):
