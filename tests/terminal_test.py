@@ -12,7 +12,8 @@ Cases:
   missing_locale  the same with LANG=es_ES.UTF-8 where that locale is not
                   installed
   no_iutf8        the same at a terminal set -iutf8: a Backspace erases the
-                  whole accented letter typed before it
+                  whole accented letter typed before it (also with standard
+                  output through a pipe)
   typed_keys      in tmux: arrows and function keys typed in a name, and a
                   bracketed paste (left on before the program) of a name or
                   of the last reply: no escape sequence is stored, and the
@@ -49,7 +50,8 @@ Cases:
                   M-^]), the euro sign as it is; through a pipe every byte
                   as in the file
   end_of_input    in a pseudo-terminal: Ctrl-D after a partial answer
-                  takes it and ends the program at the next read
+                  takes it and ends the program at the next read; after
+                  only a key's escape sequence it takes nothing
   line_end        in a pseudo-terminal: the exit option's text and the final
                   pause end with exactly one line end, an exit option
                   without a text adds none to the answer's; through pipes
@@ -213,14 +215,15 @@ def end_at_pause(tmux):
     check_ended(tmux)
 
 
-def add_student(program, environment, setup="", name=("Peña",), stored=b"Pe\xf1a", reply=("N", "Enter")):
+def add_student(program, environment, setup="", name=("Peña",), stored=b"Pe\xf1a", reply=("N", "Enter"),
+                redirect=""):
     """Adds a student through the menu in tmux, typing `name` (texts, keys
     and pastes) and Enter, answering `reply` to the last question, and ends
     at the pause."""
     with tempfile.TemporaryDirectory() as work:
-        tmux = Tmux(work, as_command(work, environment, program, setup))
+        tmux = Tmux(work, as_command(work, environment, program, setup, redirect))
         try:
-            tmux.wait_for("MANIPULACIÓN DE ARCHIVO ESTUDIANTE")
+            tmux.wait_for("DE ARCHIVO ESTUDIANTE")  # the accent shows only where the output converts
             tmux.enter("5")
             tmux.enter("1234")
             for part in name:
@@ -276,6 +279,9 @@ def case_no_iutf8(bin_dir):
         # environment, keys typed for the name, the name stored
         (add_student, program, "LANG=C.UTF-8", "stty -iutf8;", ("Peñ", "BSpace", "na"), b"Pena"),
         (add_student, program, "LC_ALL=C", "stty -iutf8;", ("Pe€", "BSpace", "BSpace", "a"), b"Pa"),
+        # standard output through a pipe: the keyboard still takes UTF-8
+        (add_student, program, "LC_ALL=C", "stty -iutf8;", ("Pe€", "BSpace", "BSpace", "a"), b"Pa", ("N", "Enter"),
+         "| tee log"),
     )
 
 
@@ -369,29 +375,41 @@ def case_pause_key(bin_dir):
 
 def typed_ahead_at_pause(program):
     """Typed at once with the pause's key: all of what follows the key is
-    answered, and echoed (more than a read's block; after a lone byte that
-    begins no whole character)."""
+    answered, and echoed at the terminal (more than a read's block; after a
+    lone byte that begins no whole character; the keys of the next pauses
+    among it; with standard output or error in a file)."""
+    code = b"1000" + b" " * 300 + b"N\n"
     cases = [
-        # locale, the key, what follows it
-        ("C.UTF-8", b"x", b"1000" + b" " * 300 + b"N\n"),
-        ("C.UTF-8", b"\xc3", b"1000 N\n"),
-        ("C.UTF-8", b"\xff", b"1000 N\n"),
-        ("C.UTF-8", b"\x1b[3~", b"1000 N\n"),
-        ("C", b"\xc3", b"1000 N\n"),
+        # locale, the stream in a file, what is typed at the first pause, the
+        # codes answered, the echoes at the terminal
+        ("C.UTF-8", None, b"x" + code, 1, [code]),
+        ("C.UTF-8", None, b"\xc3" + b"1000 N\n", 1, [b"1000 N\n"]),
+        ("C.UTF-8", None, b"\xff" + b"1000 N\n", 1, [b"1000 N\n"]),
+        ("C.UTF-8", None, b"\x1b[3~" + b"1000 N\n", 1, [b"1000 N\n"]),
+        ("C", None, b"\xc3" + b"1000 N\n", 1, [b"1000 N\n"]),
+        ("C.UTF-8", None, b"x1000 S\n\x1b[A1000 S\nx1000 N\n", 3, [b"1000 S\n", b"1000 S\n", b"1000 N\n"]),
+        ("C", "stdout", "ñ".encode("utf-8") + b"1000 N\n", 1, [b"1000 N\n"]),
+        ("C.UTF-8", "stderr", b"x1000 N\n", 1, [b"1000 N\n"]),
     ]
-    for locale, key, code in cases:
+    for locale, in_file, typed, answered, echoes in cases:
         with tempfile.TemporaryDirectory() as work:
             put_files(work, {"asesoria.txt": ADVISORS})
-            pty = Pty(program, plain_env(LANG=locale), work)
-            pty.wait_for(b"continuar . . . ")
-            pty.send(key + code)
-            pty.wait_for(b"continuar . . . ", after=1)
-            pty.send(b"x")
-            if pty.finish() != 0:
-                raise AssertionError(f"{key!r}: exit status {pty.proc.returncode}")
-        if code.replace(b"\n", b"\r\n") not in pty.out or b": 1000 no se encuentra" not in pty.out:
-            raise AssertionError(f"{key!r}: what was typed after it is not all echoed and answered: "
-                                 f"{pty.out[-500:]!r}")
+            with open(os.path.join(work, "log"), "wb+") as log:
+                pty = Pty(program, plain_env(LANG=locale), work, **({in_file: log} if in_file else {}))
+                pauses = lambda: (pty.out + open(log.name, "rb").read()).count(b"continuar . . . ")
+                pty.wait_until(lambda: pauses() > 0)
+                pty.send(typed)
+                pty.wait_until(lambda: pauses() > answered)
+                pty.send(b"x")
+                if pty.finish() != 0:
+                    raise AssertionError(f"{typed!r}: exit status {pty.proc.returncode}")
+                logged = open(log.name, "rb").read()
+        what = f"{locale}, {in_file} in a file, {typed[:20]!r}"
+        if (pty.out + logged).count(b": 1000 no se encuentra") != answered:
+            raise AssertionError(f"{what}: the codes typed are not all answered: {pty.out[-500:]!r}")
+        for echo in echoes:
+            if echo.replace(b"\n", b"\r\n") not in pty.out or echo in logged:
+                raise AssertionError(f"{what}: {echo!r} is not echoed at the terminal: {pty.out[-500:]!r}")
 
 
 def colours_at(capture, index):
@@ -675,10 +693,10 @@ def case_signals(bin_dir):
 # --- a pseudo-terminal of our own ---------------------------------------
 
 class Pty:
-    def __init__(self, program, env, work, preexec_fn=None):
+    def __init__(self, program, env, work, preexec_fn=None, stdout=None, stderr=None):
         master, slave = os.openpty()
-        self.proc = subprocess.Popen([program], stdin=slave, stdout=slave, stderr=slave, env=env, cwd=work,
-                                     start_new_session=True, preexec_fn=preexec_fn)
+        self.proc = subprocess.Popen([program], stdin=slave, stdout=stdout or slave, stderr=stderr or slave, env=env,
+                                     cwd=work, start_new_session=True, preexec_fn=preexec_fn)
         os.close(slave)
         self.master = master
         self.out = b""
@@ -693,6 +711,16 @@ class Pty:
             chunk = b""
         self.out += chunk
         return bool(chunk)
+
+    def wait_until(self, done, timeout=10):
+        """Reads what the terminal shows until `done()` holds."""
+        deadline = time.time() + timeout
+        while not done():
+            if time.time() > deadline:
+                raise AssertionError(f"the program hung; it showed {self.out[-300:]!r}")
+            ready, _, _ = select.select([self.master], [], [], 0.05)
+            if ready:
+                self.read_more(deadline)
 
     def wait_for(self, text, timeout=10, after=0):
         """Until `text` shows more than `after` times."""
@@ -793,6 +821,8 @@ def case_end_of_input(bin_dir):
         (b"\x04", "Digite el número de la opción  procesar: "),
         (b"9\x04\x04", "Opción no válida\n\tDesea procesar nuevamente: S o N\t"),
         (b"9 N\x04\x04", "Presione una tecla para continuar . . . "),
+        # Ctrl-D after a key only: nothing typed, the read goes on
+        (b"\x1b[A\x049\x04\x04", "Opción no válida\n\tDesea procesar nuevamente: S o N\t"),
     ]
     for typed, last in cases:
         out = at_pty(program, plain_env(LANG="C.UTF-8"), typed)

@@ -5,7 +5,9 @@
   dialogue, the test build's echo of it only without the line end;
 - the end of input after such a line ends the program at the next read,
   with a line end and status 0;
-- a UTF-8 character cut by the end of a 4096-byte read still arrives whole.
+- a UTF-8 character cut by the end of a 4096-byte read still arrives whole;
+- an escape sequence typed through a pipe is text, kept byte for byte (only
+  a terminal's keys are left out).
 
 Usage: input_test.py BIN_DIR
 """
@@ -73,12 +75,18 @@ def character_cut_by_a_read(program, echoes):
     check(("ñandú\n" in shown) == echoes, f"{program}: the echo of a line read in two parts")
 
 
+def escape_sequence_through_a_pipe(program, echoes):
+    shown = screen(program, b"1\na\x1b[Db\nn\n")
+    check(b"a\x1b[Db   \t\tbD[\x1ba" in shown, f"{program}: an escape sequence through a pipe: {shown[-200:]!r}")
+
+
 def main(bin_dir):
     for name, echoes in (("reverse_words_marks", True), ("reverse_words", False)):
         program = os.path.abspath(os.path.join(bin_dir, name))
         last_line_without_line_end(program, echoes)
         end_of_input_after_an_unended_line(program, echoes)
         character_cut_by_a_read(program, echoes)
+        escape_sequence_through_a_pipe(program, echoes)
     print("ok")
 
 
