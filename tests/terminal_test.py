@@ -295,6 +295,8 @@ def case_typed_keys(bin_dir):
         (add_student, program, "LANG=C.UTF-8", "", ("Left", "Left", "Up", "Ana", "F1", "F5"), b"Ana"),
         (add_student, program, "LANG=C.UTF-8", paste_on, (Paste("Peña\n"),), b"Pe\xf1a"),
         (add_student, program, "LANG=C.UTF-8", paste_on, ("Peña",), b"Pe\xf1a", (Paste("N\n"),)),
+        # Alt-ñ, with standard output through a pipe (which does not convert)
+        (add_student, program, "LC_ALL=C", "", ("Ana\x1bñ",), b"Ana", ("N", "Enter"), "| tee log"),
     )
 
 
@@ -386,6 +388,7 @@ def typed_ahead_at_pause(program):
         ("C.UTF-8", None, b"\xc3" + b"1000 N\n", 1, [b"1000 N\n"]),
         ("C.UTF-8", None, b"\xff" + b"1000 N\n", 1, [b"1000 N\n"]),
         ("C.UTF-8", None, b"\x1b[3~" + b"1000 N\n", 1, [b"1000 N\n"]),
+        ("C.UTF-8", None, b"\x1b[" + b"\x1b[A1000 N\n", 1, [b"1000 N\n"]),  # Alt-[, then Up
         ("C", None, b"\xc3" + b"1000 N\n", 1, [b"1000 N\n"]),
         ("C.UTF-8", None, b"x1000 S\n\x1b[A1000 S\nx1000 N\n", 3, [b"1000 S\n", b"1000 S\n", b"1000 N\n"]),
         ("C", "stdout", "ñ".encode("utf-8") + b"1000 N\n", 1, [b"1000 N\n"]),
