@@ -27,7 +27,8 @@ Cases:
                   arrow, Delete, PgUp, F5, a lone invalid byte) and leaves
                   what is typed after it for the code;
                   more than a block typed after it is all answered and
-                  echoed
+                  echoed; a stop inside a key leaves the pause and the
+                  next read as they were
   suspend         in an interactive shell in tmux: Ctrl-Z at the final
                   pause or at a menu gives the shell's prompt in the
                   terminal's own colours and settings (under sh, which
@@ -53,7 +54,8 @@ Cases:
                   takes it and ends the program at the next read; after
                   only a key's escape sequence it takes nothing
   line_end        in a pseudo-terminal: the exit option's text and the final
-                  pause end with exactly one line end, an exit option
+                  pause end with exactly one line end (also with standard
+                  error in a file), an exit option
                   without a text adds none to the answer's; through pipes
                   the bytes stay as the program writes them
 
@@ -373,6 +375,26 @@ def case_pause_key(bin_dir):
         finally:
             tmux.close()
     typed_ahead_at_pause(program)
+    stop_inside_a_key(program)
+
+
+def stop_inside_a_key(program):
+    """A stop (SIGTSTP, discarded where the program has no terminal of its
+    own) while the pause waits for the rest of a key (Escape): the pause
+    ends, and Ctrl-D at the next question ends the program."""
+    with tempfile.TemporaryDirectory() as work:
+        put_files(work, {"asesoria.txt": ADVISORS})
+        pty = Pty(program, plain_env(LANG="C.UTF-8"), work)
+        pty.wait_for(b"continuar . . . ")
+        time.sleep(0.1)
+        pty.send(b"\x1b")
+        time.sleep(0.03)
+        pty.proc.send_signal(signal.SIGTSTP)
+        pty.wait_for(b"verificar: ")
+        time.sleep(0.2)
+        pty.send(b"\x04")
+        if pty.finish() != 0:
+            raise AssertionError(f"exit status {pty.proc.returncode}")
 
 
 def typed_ahead_at_pause(program):
@@ -749,13 +771,13 @@ def put_files(work, files):
             f.write(data)
 
 
-def at_pty(program, env, answers, key=None, ready=b"opci", files=None):
+def at_pty(program, env, answers, key=None, ready=b"opci", files=None, error_in_file=False):
     """Everything the program shows at a pseudo-terminal for `answers` typed
     once `ready` shows, then `key` at the final pause; `files` (name:
-    bytes) in its directory."""
-    with tempfile.TemporaryDirectory() as work:
+    bytes) in its directory; standard error in a file where asked."""
+    with tempfile.TemporaryDirectory() as work, open(os.path.join(work, "errors"), "wb") as errors:
         put_files(work, files)
-        pty = Pty(program, env, work)
+        pty = Pty(program, env, work, stderr=errors if error_in_file else None)
         pty.wait_for(ready)
         pty.send(answers)
         if key is not None:
@@ -838,15 +860,17 @@ def case_line_end(bin_dir):
     env = plain_env(LANG="C.UTF-8")
     cases = [
         # program, answers once the last text shows, key at the pause, last
-        # text, what the terminal gets after it (its echo of the answers)
-        ("student_file", b"6\n", None, b"opci", b"pronto", b"\r\n"),
-        ("student_file", b"9 N\n", b"x", b"opci", b"continuar . . . ", b"\r\n"),
+        # text, what the terminal gets after it (its echo of the answers),
+        # standard error in a file
+        ("student_file", b"6\n", None, b"opci", b"pronto", b"\r\n", False),
+        ("student_file", b"9 N\n", b"x", b"opci", b"continuar . . . ", b"\r\n", False),
+        ("student_file", b"9 N\n", b"x", b"opci", b"continuar . . . ", b"\r\n", True),
         # an exit option without a text: the echoed line end is the last
-        ("finance_menu", b"6\n", None, b"procesar:\t", b"procesar:\t", b"6\r\n"),
+        ("finance_menu", b"6\n", None, b"procesar:\t", b"procesar:\t", b"6\r\n", False),
     ]
-    for name, answers, key, ready, last, after in cases:
+    for name, answers, key, ready, last, after, error_in_file in cases:
         program = os.path.join(bin_dir, name)
-        out = at_pty(program, env, answers, key, ready)
+        out = at_pty(program, env, answers, key, ready, error_in_file=error_in_file)
         rest = ESCAPE.sub(b"", out[out.rindex(last) + len(last):])
         if rest != after:
             raise AssertionError(f"{name}: after {last!r} the terminal got {rest!r}, not {after!r}")
