@@ -12,7 +12,8 @@ Cases:
   missing_locale  the same with LANG=es_ES.UTF-8 where that locale is not
                   installed
   no_iutf8        the same at a terminal set -iutf8: a Backspace erases the
-                  whole accented letter typed before it
+                  whole accented letter typed before it (also with standard
+                  output through a pipe)
   typed_keys      in tmux: arrows and function keys typed in a name, and a
                   bracketed paste (left on before the program) of a name or
                   of the last reply: no escape sequence is stored, and the
@@ -23,9 +24,11 @@ Cases:
                   where Ctrl-Z cannot stop it: it goes on as before (its
                   colours, the final pause's one key)
   pause_key       advisor_check's pause takes one key (a letter, "ñ", an
-                  arrow) and leaves what is typed after it for the code;
+                  arrow, Delete, PgUp, F5, a lone invalid byte) and leaves
+                  what is typed after it for the code;
                   more than a block typed after it is all answered and
-                  echoed
+                  echoed; a stop inside a key leaves the pause and the
+                  next read as they were
   suspend         in an interactive shell in tmux: Ctrl-Z at the final
                   pause or at a menu gives the shell's prompt in the
                   terminal's own colours and settings (under sh, which
@@ -48,9 +51,11 @@ Cases:
                   M-^]), the euro sign as it is; through a pipe every byte
                   as in the file
   end_of_input    in a pseudo-terminal: Ctrl-D after a partial answer
-                  takes it and ends the program at the next read
+                  takes it and ends the program at the next read; after
+                  only a key's escape sequence it takes nothing
   line_end        in a pseudo-terminal: the exit option's text and the final
-                  pause end with exactly one line end, an exit option
+                  pause end with exactly one line end (also with standard
+                  error in a file), an exit option
                   without a text adds none to the answer's; through pipes
                   the bytes stay as the program writes them
 
@@ -212,14 +217,15 @@ def end_at_pause(tmux):
     check_ended(tmux)
 
 
-def add_student(program, environment, setup="", name=("Peña",), stored=b"Pe\xf1a", reply=("N", "Enter")):
+def add_student(program, environment, setup="", name=("Peña",), stored=b"Pe\xf1a", reply=("N", "Enter"),
+                redirect=""):
     """Adds a student through the menu in tmux, typing `name` (texts, keys
     and pastes) and Enter, answering `reply` to the last question, and ends
     at the pause."""
     with tempfile.TemporaryDirectory() as work:
-        tmux = Tmux(work, as_command(work, environment, program, setup))
+        tmux = Tmux(work, as_command(work, environment, program, setup, redirect))
         try:
-            tmux.wait_for("MANIPULACIÓN DE ARCHIVO ESTUDIANTE")
+            tmux.wait_for("DE ARCHIVO ESTUDIANTE")  # the accent shows only where the output converts
             tmux.enter("5")
             tmux.enter("1234")
             for part in name:
@@ -275,6 +281,9 @@ def case_no_iutf8(bin_dir):
         # environment, keys typed for the name, the name stored
         (add_student, program, "LANG=C.UTF-8", "stty -iutf8;", ("Peñ", "BSpace", "na"), b"Pena"),
         (add_student, program, "LC_ALL=C", "stty -iutf8;", ("Pe€", "BSpace", "BSpace", "a"), b"Pa"),
+        # standard output through a pipe: the keyboard still takes UTF-8
+        (add_student, program, "LC_ALL=C", "stty -iutf8;", ("Pe€", "BSpace", "BSpace", "a"), b"Pa", ("N", "Enter"),
+         "| tee log"),
     )
 
 
@@ -288,6 +297,8 @@ def case_typed_keys(bin_dir):
         (add_student, program, "LANG=C.UTF-8", "", ("Left", "Left", "Up", "Ana", "F1", "F5"), b"Ana"),
         (add_student, program, "LANG=C.UTF-8", paste_on, (Paste("Peña\n"),), b"Pe\xf1a"),
         (add_student, program, "LANG=C.UTF-8", paste_on, ("Peña",), b"Pe\xf1a", (Paste("N\n"),)),
+        # Alt-ñ, with standard output through a pipe (which does not convert)
+        (add_student, program, "LC_ALL=C", "", ("Ana\x1bñ",), b"Ana", ("N", "Enter"), "| tee log"),
     )
 
 
@@ -345,7 +356,9 @@ def case_pause_key(bin_dir):
         tmux = Tmux(work, as_command(work, "LANG=C.UTF-8", program))
         try:
             # keys sent at once: the key of the pause, the code, Enter
-            for cycle, key in enumerate([("x",), ("ñ",), ("Up",)]):
+            # a letter, "ñ", an arrow, and keys whose sequences end in "~" (Delete, PgUp, F5)
+            keys = [("x",), ("ñ",), ("Up",), ("DC",), ("PPage",), ("F5",)]
+            for cycle, key in enumerate(keys):
                 tmux.wait_for("Presione una tecla para continuar . . .", since="Finanzas")
                 tmux.key(*key, "1000", "Enter")
                 screen = tmux.wait_for("no se encuentra en el archivo", timeout=5)
@@ -355,30 +368,73 @@ def case_pause_key(bin_dir):
                     raise AssertionError(f"the code typed at the pause is not shown at its question:\n{screen}")
                 # the keyboard is back to lines, echoed
                 tmux.wait_for("S o N", since="no se encuentra")
-                tmux.type("S" if cycle < 2 else "N")
+                tmux.type("S" if cycle < len(keys) - 1 else "N")
                 tmux.wait_for_pattern(r"S o N\s+[SN]\s*$", "the answer after the pause is not echoed")
                 tmux.key("Enter")
             end_at_pause(tmux)
         finally:
             tmux.close()
     typed_ahead_at_pause(program)
+    stop_inside_a_key(program)
 
 
-def typed_ahead_at_pause(program):
-    """More typed at once after the pause's key than a read's block: all of
-    it is answered, and echoed."""
-    code = b"1000" + b" " * 300 + b"N\n"
+def stop_inside_a_key(program):
+    """A stop (SIGTSTP, discarded where the program has no terminal of its
+    own) while the pause waits for the rest of a key (Escape): the pause
+    ends, and Ctrl-D at the next question ends the program."""
     with tempfile.TemporaryDirectory() as work:
         put_files(work, {"asesoria.txt": ADVISORS})
         pty = Pty(program, plain_env(LANG="C.UTF-8"), work)
         pty.wait_for(b"continuar . . . ")
-        pty.send(b"x" + code)
-        pty.wait_for(b"continuar . . . ", after=1)
-        pty.send(b"x")
+        time.sleep(0.1)
+        pty.send(b"\x1b")
+        time.sleep(0.03)
+        pty.proc.send_signal(signal.SIGTSTP)
+        pty.wait_for(b"verificar: ")
+        time.sleep(0.2)
+        pty.send(b"\x04")
         if pty.finish() != 0:
             raise AssertionError(f"exit status {pty.proc.returncode}")
-    if code.replace(b"\n", b"\r\n") not in pty.out:
-        raise AssertionError(f"what was typed at the pause is not all echoed: {pty.out[-500:]!r}")
+
+
+def typed_ahead_at_pause(program):
+    """Typed at once with the pause's key: all of what follows the key is
+    answered, and echoed at the terminal (more than a read's block; after a
+    lone byte that begins no whole character; the keys of the next pauses
+    among it; with standard output or error in a file)."""
+    code = b"1000" + b" " * 300 + b"N\n"
+    cases = [
+        # locale, the stream in a file, what is typed at the first pause, the
+        # codes answered, the echoes at the terminal
+        ("C.UTF-8", None, b"x" + code, 1, [code]),
+        ("C.UTF-8", None, b"\xc3" + b"1000 N\n", 1, [b"1000 N\n"]),
+        ("C.UTF-8", None, b"\xff" + b"1000 N\n", 1, [b"1000 N\n"]),
+        ("C.UTF-8", None, b"\x1b[3~" + b"1000 N\n", 1, [b"1000 N\n"]),
+        ("C.UTF-8", None, b"\x1b[" + b"\x1b[A1000 N\n", 1, [b"1000 N\n"]),  # Alt-[, then Up
+        ("C", None, b"\xc3" + b"1000 N\n", 1, [b"1000 N\n"]),
+        ("C.UTF-8", None, b"x1000 S\n\x1b[A1000 S\nx1000 N\n", 3, [b"1000 S\n", b"1000 S\n", b"1000 N\n"]),
+        ("C", "stdout", "ñ".encode("utf-8") + b"1000 N\n", 1, [b"1000 N\n"]),
+        ("C.UTF-8", "stderr", b"x1000 N\n", 1, [b"1000 N\n"]),
+    ]
+    for locale, in_file, typed, answered, echoes in cases:
+        with tempfile.TemporaryDirectory() as work:
+            put_files(work, {"asesoria.txt": ADVISORS})
+            with open(os.path.join(work, "log"), "wb+") as log:
+                pty = Pty(program, plain_env(LANG=locale), work, **({in_file: log} if in_file else {}))
+                pauses = lambda: (pty.out + open(log.name, "rb").read()).count(b"continuar . . . ")
+                pty.wait_until(lambda: pauses() > 0)
+                pty.send(typed)
+                pty.wait_until(lambda: pauses() > answered)
+                pty.send(b"x")
+                if pty.finish() != 0:
+                    raise AssertionError(f"{typed!r}: exit status {pty.proc.returncode}")
+                logged = open(log.name, "rb").read()
+        what = f"{locale}, {in_file} in a file, {typed[:20]!r}"
+        if (pty.out + logged).count(b": 1000 no se encuentra") != answered:
+            raise AssertionError(f"{what}: the codes typed are not all answered: {pty.out[-500:]!r}")
+        for echo in echoes:
+            if echo.replace(b"\n", b"\r\n") not in pty.out or echo in logged:
+                raise AssertionError(f"{what}: {echo!r} is not echoed at the terminal: {pty.out[-500:]!r}")
 
 
 def colours_at(capture, index):
@@ -662,10 +718,10 @@ def case_signals(bin_dir):
 # --- a pseudo-terminal of our own ---------------------------------------
 
 class Pty:
-    def __init__(self, program, env, work, preexec_fn=None):
+    def __init__(self, program, env, work, preexec_fn=None, stdout=None, stderr=None):
         master, slave = os.openpty()
-        self.proc = subprocess.Popen([program], stdin=slave, stdout=slave, stderr=slave, env=env, cwd=work,
-                                     start_new_session=True, preexec_fn=preexec_fn)
+        self.proc = subprocess.Popen([program], stdin=slave, stdout=stdout or slave, stderr=stderr or slave, env=env,
+                                     cwd=work, start_new_session=True, preexec_fn=preexec_fn)
         os.close(slave)
         self.master = master
         self.out = b""
@@ -680,6 +736,16 @@ class Pty:
             chunk = b""
         self.out += chunk
         return bool(chunk)
+
+    def wait_until(self, done, timeout=10):
+        """Reads what the terminal shows until `done()` holds."""
+        deadline = time.time() + timeout
+        while not done():
+            if time.time() > deadline:
+                raise AssertionError(f"the program hung; it showed {self.out[-300:]!r}")
+            ready, _, _ = select.select([self.master], [], [], 0.05)
+            if ready:
+                self.read_more(deadline)
 
     def wait_for(self, text, timeout=10, after=0):
         """Until `text` shows more than `after` times."""
@@ -705,13 +771,13 @@ def put_files(work, files):
             f.write(data)
 
 
-def at_pty(program, env, answers, key=None, ready=b"opci", files=None):
+def at_pty(program, env, answers, key=None, ready=b"opci", files=None, error_in_file=False):
     """Everything the program shows at a pseudo-terminal for `answers` typed
     once `ready` shows, then `key` at the final pause; `files` (name:
-    bytes) in its directory."""
-    with tempfile.TemporaryDirectory() as work:
+    bytes) in its directory; standard error in a file where asked."""
+    with tempfile.TemporaryDirectory() as work, open(os.path.join(work, "errors"), "wb") as errors:
         put_files(work, files)
-        pty = Pty(program, env, work)
+        pty = Pty(program, env, work, stderr=errors if error_in_file else None)
         pty.wait_for(ready)
         pty.send(answers)
         if key is not None:
@@ -780,6 +846,8 @@ def case_end_of_input(bin_dir):
         (b"\x04", "Digite el número de la opción  procesar: "),
         (b"9\x04\x04", "Opción no válida\n\tDesea procesar nuevamente: S o N\t"),
         (b"9 N\x04\x04", "Presione una tecla para continuar . . . "),
+        # Ctrl-D after a key only: nothing typed, the read goes on
+        (b"\x1b[A\x049\x04\x04", "Opción no válida\n\tDesea procesar nuevamente: S o N\t"),
     ]
     for typed, last in cases:
         out = at_pty(program, plain_env(LANG="C.UTF-8"), typed)
@@ -792,15 +860,17 @@ def case_line_end(bin_dir):
     env = plain_env(LANG="C.UTF-8")
     cases = [
         # program, answers once the last text shows, key at the pause, last
-        # text, what the terminal gets after it (its echo of the answers)
-        ("student_file", b"6\n", None, b"opci", b"pronto", b"\r\n"),
-        ("student_file", b"9 N\n", b"x", b"opci", b"continuar . . . ", b"\r\n"),
+        # text, what the terminal gets after it (its echo of the answers),
+        # standard error in a file
+        ("student_file", b"6\n", None, b"opci", b"pronto", b"\r\n", False),
+        ("student_file", b"9 N\n", b"x", b"opci", b"continuar . . . ", b"\r\n", False),
+        ("student_file", b"9 N\n", b"x", b"opci", b"continuar . . . ", b"\r\n", True),
         # an exit option without a text: the echoed line end is the last
-        ("finance_menu", b"6\n", None, b"procesar:\t", b"procesar:\t", b"6\r\n"),
+        ("finance_menu", b"6\n", None, b"procesar:\t", b"procesar:\t", b"6\r\n", False),
     ]
-    for name, answers, key, ready, last, after in cases:
+    for name, answers, key, ready, last, after, error_in_file in cases:
         program = os.path.join(bin_dir, name)
-        out = at_pty(program, env, answers, key, ready)
+        out = at_pty(program, env, answers, key, ready, error_in_file=error_in_file)
         rest = ESCAPE.sub(b"", out[out.rindex(last) + len(last):])
         if rest != after:
             raise AssertionError(f"{name}: after {last!r} the terminal got {rest!r}, not {after!r}")

@@ -5,7 +5,12 @@
   dialogue, the test build's echo of it only without the line end;
 - the end of input after such a line ends the program at the next read,
   with a line end and status 0;
-- a UTF-8 character cut by the end of a 4096-byte read still arrives whole.
+- a UTF-8 character cut by the end of a 4096-byte read still arrives whole;
+- an escape sequence typed through a pipe is text, kept byte for byte (only
+  a terminal's keys are left out);
+- more output between two reads than the output buffer holds arrives whole;
+- a read that fails (standard input a directory) ends the program as the
+  end of input does, with status 0.
 
 Usage: input_test.py BIN_DIR
 """
@@ -73,12 +78,39 @@ def character_cut_by_a_read(program, echoes):
     check(("ñandú\n" in shown) == echoes, f"{program}: the echo of a line read in two parts")
 
 
+def escape_sequence_through_a_pipe(program, echoes):
+    shown = screen(program, b"1\na\x1b[Db\nn\n")
+    check(b"a\x1b[Db   \t\tbD[\x1ba" in shown, f"{program}: an escape sequence through a pipe: {shown[-200:]!r}")
+
+
+def output_of_more_than_a_block(program, echoes):
+    words = [b"abcdefghij" * 300, b"klmnopqrst" * 300]
+    shown = screen(program, b"2\n" + b"\n".join(words) + b"\nn\n")
+    for word in words:
+        check(word + b"   \t\t" + word[::-1] in shown, f"{program}: a table of {len(shown)} bytes is not whole")
+
+
+def read_error(program, echoes):
+    with tempfile.TemporaryDirectory() as work:
+        folder = os.open(work, os.O_RDONLY | os.O_DIRECTORY)
+        try:
+            result = subprocess.run([program], cwd=work, stdin=folder, stdout=subprocess.PIPE,
+                                    stderr=subprocess.PIPE, env=program_environment(program, None), timeout=30)
+        finally:
+            os.close(folder)
+    check(result.returncode == 0 and result.stdout.endswith(b"\n"),
+          f"{program}: a read error: status {result.returncode}, {result.stdout[-80:]!r}")
+
+
 def main(bin_dir):
     for name, echoes in (("reverse_words_marks", True), ("reverse_words", False)):
         program = os.path.abspath(os.path.join(bin_dir, name))
         last_line_without_line_end(program, echoes)
         end_of_input_after_an_unended_line(program, echoes)
         character_cut_by_a_read(program, echoes)
+        escape_sequence_through_a_pipe(program, echoes)
+        output_of_more_than_a_block(program, echoes)
+        read_error(program, echoes)
     print("ok")
 
 

@@ -29,14 +29,19 @@ TEST(KeySequences, KeysAreLeftOutWhole)
     const Case cases[] = {
         {"\033[D\033[D\033[AAna\033OP\033[15~\n", "Ana\n"}, // arrows, F1 and F5 of xterm
         {"\033[1;5CPe\033[[A\n", "Pe\n"},                   // Ctrl-Right; the Linux console's F1
+        {"\033[11@Ana\033[3~\033[5~\n", "Ana\n"},           // rxvt's Ctrl-Shift-F1; Delete, PgUp
+        {"\033O a\033[[ b\n", "ab\n"},                      // a blank as the key's byte
+        {"\033[?1;2c\033[2 qAna\n", "Ana\n"},               // "?" and a blank inside a sequence
         {"\033[200~Pe\303\261a\n", "Pe\303\261a\n"},        // a paste's markers
         {"\033[201~Perez\n", "Perez\n"},
-        {"a\033b\033\xc3\xb1z\n", "az\n"}, // Alt with a letter, with "ñ"
-        {"\033\n", "\n"},                  // Escape alone: the line end stays
-        {"\033[12\n3\n", "\n3\n"},         // a sequence cut by the line end
-        {"\033O\tx", "\tx"},               // and by a tab
-        {"\033[1\033[Bx", "x"},            // by another sequence
-        {"\033\033x", "x"},                // Alt with Escape
+        {"a\033b\033\xc3\xb1z\n", "az\n"},                       // Alt with a letter, with "ñ"
+        {"\033 x\033\xe2\x82\xac\033\xc3\xb1\xb1\n", "x\xb1\n"}, // a blank, "€"; "ñ" and a stray byte
+        {"\033\n", "\n"},                                        // Escape alone: the line end stays
+        {"\033[12\n3\n", "\n3\n"},                               // a sequence cut by the line end
+        {"\033O\tx", "\tx"},                                     // and by a tab
+        {"\033[1\033[Bx", "x"},                                  // by another sequence
+        {"\033O\033[Bx", "x"},
+        {"\033\033x", "x"}, // Alt with Escape
         {"1\0332\n", "1\n"},
     };
     for (const Case& c : cases) {
