@@ -19,6 +19,7 @@ Cases:
                   paste's end marker is no key at the pause
   per_stream      at LC_ALL=C with standard output through tee: typed text
                   and standard error convert, the piped output does not
+                  and holds no escape sequence
   orphaned        in tmux with the program as the session's own command,
                   where Ctrl-Z cannot stop it: it goes on as before (its
                   colours, the final pause's one key)
@@ -35,14 +36,20 @@ Cases:
                   first read (a menu, and advisor_check's pause, which
                   takes one key after fg). Continued in the background
                   after SIGSTOP or Ctrl-Z (SIGCONT, bg), its read stops it
-                  and leaves the terminal to bash's line editor
+                  and leaves the terminal to bash's line editor (after bg
+                  in the terminal's own colours)
   signals         Ctrl-C, SIGTERM, SIGHUP and the other signals that end a
-                  program (SIGUSR1, SIGALRM, SIGPIPE...) at the final pause
-                  end it by the signal with the terminal as found; an
-                  ignored SIGHUP (nohup) stays ignored
+                  program (SIGUSR1, SIGALRM, SIGPIPE, SIGBUS, the real-time
+                  ones...) at the final pause, also after an append and a
+                  rewrite, end it by the signal with the terminal as found;
+                  a signal ignored at the start (nohup) stays ignored
   escapes         in a pseudo-terminal: no escape sequence where TERM is
                   dumb, empty or unset, a clear but no colours under
-                  NO_COLOR; colours are reset at the end
+                  NO_COLOR, the cleared window painted in the colours;
+                  colours are reset at the end. With one descriptor
+                  redirected to a file none in it, the clear where the
+                  output is at the terminal; colours taken before the first
+                  clear erase nothing
   shown_controls  in a pseudo-terminal: the control characters of a data
                   file's records are listed in a visible form (^[, ^G,
                   M-^]), the euro sign as it is; through a pipe every byte
@@ -314,6 +321,8 @@ def case_per_stream(bin_dir):
                 log = f.read()
             if b"MANIPULACI\xd3N" not in log or b"\xc3" in log:
                 raise AssertionError(f"the piped output is not Windows-1252: {log[:300]!r}")
+            if b"\x1b" in log:
+                raise AssertionError(f"the piped output holds escape sequences: {log[:300]!r}")
         finally:
             tmux.close()
 
@@ -555,8 +564,13 @@ def continued_in_background(tmux, command, how):
     tmux.key("Up")
     time.sleep(0.3)
     line = tmux.screen().rstrip().split("\n")[-1]
-    if "^[" in line or not line.startswith(PROMPT + ("sh -c" if how == "SIGCONT" else "bg")):
+    recalled = "sh -c" if how == "SIGCONT" else "bg"
+    if "^[" in line or not line.startswith(PROMPT + recalled):
         raise AssertionError(f"after {how} Up at the shell's prompt gave {line!r}:\n{tmux.screen()}")
+    screen = tmux.screen(escapes=True)
+    colours = colours_at(screen, screen.rindex(recalled) + len(recalled))
+    if how == "bg" and colours != ("default", "default"):  # SIGSTOP leaves the colours on
+        raise AssertionError(f"after {how} the shell's line has the colours {colours}:\n{screen}")
     tmux.key("C-u")
     tmux.enter("fg")
     time.sleep(0.5)
@@ -602,12 +616,19 @@ def case_suspend(bin_dir):
     )
 
 
-def ended_by(tmux, command, how, code):
-    """A signal at the final pause, from the keyboard or from another
-    process: the program ends by it, with the terminal as found."""
+# Answers that add a student, then delete it (an append, then a rewrite),
+# and end at the final pause.
+APPEND_AND_REWRITE = ("5", "1234", "Ana", "Perez", "20", "Sistemas", "3", "4.5", "S", "4", "1234", "N")
+
+
+def ended_by(tmux, command, how, code, answers=("9 N",)):
+    """A signal at the final pause (reached by `answers`), from the keyboard
+    or from another process: the program ends by it, with the terminal as
+    found."""
     tmux.enter(f"sh -c \"echo \\$\\$ > pid; exec env {command}\"")
     tmux.wait_for("MANIPULACIÓN DE ARCHIVO ESTUDIANTE")
-    tmux.enter("9 N")
+    for answer in answers:
+        tmux.enter(answer)
     check_coloured(tmux, "Presione una tecla para continuar . . .", "at the pause")
     if how.startswith("C-"):
         tmux.key(how)
@@ -623,18 +644,19 @@ def ended_by(tmux, command, how, code):
     check_settings(tmux, f"after {how}")
 
 
-def ignored_hangup(program):
-    """SIGHUP ignored when the program starts (nohup) stays ignored."""
+def ignored_signal(program, sig, answers=("9 N",)):
+    """A signal ignored when the program starts (nohup, a script's
+    background job) stays ignored, after an append and a rewrite too."""
     with tempfile.TemporaryDirectory() as work:
         env = plain_env(LANG="C.UTF-8")
-        pty = Pty(program, env, work, preexec_fn=lambda: signal.signal(signal.SIGHUP, signal.SIG_IGN))
+        pty = Pty(program, env, work, preexec_fn=lambda: signal.signal(sig, signal.SIG_IGN))
         pty.wait_for(b"opci")
-        pty.send(b"9 N\n")
+        pty.send("".join(answer + "\n" for answer in answers).encode())
         pty.wait_for(b"continuar . . . ")
-        pty.proc.send_signal(signal.SIGHUP)
+        pty.proc.send_signal(sig)
         time.sleep(0.3)
         if pty.proc.poll() is not None:
-            raise AssertionError(f"an ignored SIGHUP ended the program, status {pty.proc.returncode}")
+            raise AssertionError(f"an ignored {sig.name} ended the program, status {pty.proc.returncode}")
         pty.send(b"x")
         code = pty.finish()
         if code != 0:
@@ -655,17 +677,30 @@ def case_signals(bin_dir):
         (in_shell, program, ended_by, "sh", "SIGPIPE", "141"),
         (in_shell, program, ended_by, "sh", "SIGVTALRM", "154"),
         (in_shell, program, ended_by, "sh", "SIGXCPU", "152"),
-        (ignored_hangup, program),
+        (in_shell, program, ended_by, "sh", "SIGBUS", "135"),
+        (in_shell, program, ended_by, "sh", "SIGIO", "157"),
+        (in_shell, program, ended_by, "sh", "SIGRTMIN", "162"),
+        (in_shell, program, ended_by, "sh", "SIGRTMAX", "192"),
+        # after an append and a rewrite (each holds the signals a while)
+        (in_shell, program, ended_by, "sh", "C-c", "130", APPEND_AND_REWRITE),
+        (in_shell, program, ended_by, "sh", "SIGUSR1", "138", APPEND_AND_REWRITE),
+        # ignored when the program starts, the answers before the signal
+        (ignored_signal, program, signal.SIGHUP),
+        (ignored_signal, program, signal.SIGUSR1, APPEND_AND_REWRITE),
     )
 
 
 # --- a pseudo-terminal of our own ---------------------------------------
 
 class Pty:
-    def __init__(self, program, env, work, preexec_fn=None):
+    def __init__(self, program, env, work, preexec_fn=None, files=None):
+        """`files` maps "stdin", "stdout" or "stderr" to an open file in
+        the terminal's place."""
         master, slave = os.openpty()
-        self.proc = subprocess.Popen([program], stdin=slave, stdout=slave, stderr=slave, env=env, cwd=work,
-                                     start_new_session=True, preexec_fn=preexec_fn)
+        streams = {"stdin": slave, "stdout": slave, "stderr": slave}
+        streams.update(files or {})
+        self.proc = subprocess.Popen([program], **streams, env=env, cwd=work, start_new_session=True,
+                                     preexec_fn=preexec_fn)
         os.close(slave)
         self.master = master
         self.out = b""
@@ -745,9 +780,55 @@ def case_escapes(bin_dir):
         coloured = any(s.endswith(b"m") for s in sequences)
         if (clear in out) != clears or coloured != colours or (not clears and b"\x1b" in out):
             raise AssertionError(f"{values}: clears {clear in out}, colours {coloured}, sequences {sequences}")
+        if colours and b"\x1b[0;30;47m\x1b[2J\x1b[H" not in out:
+            raise AssertionError(f"{values}: the cleared window is not painted in the colours: {sequences[:6]}")
         text = out.decode("utf-8", errors="replace")
         if colours_at(text, len(text)) != ("default", "default"):
             raise AssertionError(f"{values}: the colours are not reset at the end: {sequences[-3:]}")
+    redirected_output(program)
+    colours_before_clear(os.path.join(bin_dir, "projectile_motion"))
+
+
+def redirected_output(program):
+    """One descriptor redirected to a file, the others at the terminal: the
+    file gets no escape sequence, the terminal its clear and colours where
+    its output goes there, else nothing but the echo."""
+    cases = [
+        # redirected, the file's content, what the terminal gets
+        ("stdout", b"MANIPULACI", None),
+        ("stderr", b"", b"\x1b[2J"),
+        ("stdin", b"6\n", b"\x1b[2J"),
+    ]
+    for redirected, content, shown in cases:
+        with tempfile.TemporaryDirectory() as work:
+            path = os.path.join(work, "file")
+            with open(path, "wb") as f:
+                f.write(b"6\n" if redirected == "stdin" else b"")
+            with open(path, "rb" if redirected == "stdin" else "wb") as f:
+                pty = Pty(program, plain_env(LANG="C.UTF-8"), work, files={redirected: f})
+            if redirected != "stdin":
+                pty.send(b"6\n")
+            if pty.finish() != 0:
+                raise AssertionError(f"{redirected} redirected: exit status {pty.proc.returncode}")
+            with open(path, "rb") as f:
+                data = f.read()
+        if content not in data or b"\x1b" in data or (content == b"" and data):
+            raise AssertionError(f"{redirected} redirected, the file holds {data[:200]!r}")
+        if (shown is None and pty.out != b"6\r\n") or (shown is not None and shown not in pty.out):
+            raise AssertionError(f"{redirected} redirected, the terminal got {pty.out[:200]!r}")
+
+
+def colours_before_clear(program):
+    """A program that takes its colours before its first clear (its launch
+    values come first) leaves what the window showed before it."""
+    with tempfile.TemporaryDirectory() as work:
+        pty = Pty(program, plain_env(LANG="C.UTF-8"), work)
+        pty.wait_for(b"proyectil:  ")
+        pty.send(b"\x04")
+        pty.finish()
+    first = pty.out[:pty.out.index(b"proyectil:  ")]
+    if b"\x1b[0;30;47m" not in first or b"\x1b[2J" in first:
+        raise AssertionError(f"before the first question the terminal got {first[:120]!r}")
 
 
 def case_shown_controls(bin_dir):
