@@ -55,7 +55,9 @@ Cases:
                   M-^]), the euro sign as it is; through a pipe every byte
                   as in the file
   end_of_input    in a pseudo-terminal: Ctrl-D after a partial answer
-                  takes it and ends the program at the next read
+                  takes it and ends the program at the next read; the line
+                  end after the last text also with one descriptor
+                  redirected
   line_end        in a pseudo-terminal: the exit option's text and the final
                   pause end with exactly one line end, an exit option
                   without a text adds none to the answer's; through pipes
@@ -740,14 +742,21 @@ def put_files(work, files):
             f.write(data)
 
 
-def at_pty(program, env, answers, key=None, ready=b"opci", files=None):
+def at_pty(program, env, answers, key=None, ready=b"opci", files=None, redirected=None):
     """Everything the program shows at a pseudo-terminal for `answers` typed
     once `ready` shows, then `key` at the final pause; `files` (name:
-    bytes) in its directory."""
+    bytes) in its directory. `redirected` ("stdin", "stdout" or "stderr")
+    is an empty file instead of the terminal; the answers are then typed at
+    once."""
     with tempfile.TemporaryDirectory() as work:
         put_files(work, files)
-        pty = Pty(program, env, work)
-        pty.wait_for(ready)
+        if redirected is None:
+            pty = Pty(program, env, work)
+            pty.wait_for(ready)
+        else:
+            put_files(work, {"redirected": b""})
+            with open(os.path.join(work, "redirected"), "rb" if redirected == "stdin" else "wb") as f:
+                pty = Pty(program, env, work, files={redirected: f})
         pty.send(answers)
         if key is not None:
             pty.wait_for(b"continuar . . . ")
@@ -793,11 +802,12 @@ def redirected_output(program):
     """One descriptor redirected to a file, the others at the terminal: the
     file gets no escape sequence, the terminal its clear and colours where
     its output goes there, else nothing but the echo."""
+    painted = b"\x1b[2J\x1b[3J\x1b[H\x1b[0;30;47m\x1b[2J\x1b[H"  # the clear, then the colours' erase
     cases = [
         # redirected, the file's content, what the terminal gets
         ("stdout", b"MANIPULACI", None),
-        ("stderr", b"", b"\x1b[2J"),
-        ("stdin", b"6\n", b"\x1b[2J"),
+        ("stderr", b"", painted),
+        ("stdin", b"6\n", painted),
     ]
     for redirected, content, shown in cases:
         with tempfile.TemporaryDirectory() as work:
@@ -857,13 +867,17 @@ def case_end_of_input(bin_dir):
     does not wait)."""
     program = os.path.join(bin_dir, "student_file")
     cases = [
-        # typed at the menu, the last text shown
-        (b"\x04", "Digite el número de la opción  procesar: "),
-        (b"9\x04\x04", "Opción no válida\n\tDesea procesar nuevamente: S o N\t"),
-        (b"9 N\x04\x04", "Presione una tecla para continuar . . . "),
+        # typed at the menu, the last text shown, the descriptor redirected
+        (b"\x04", "Digite el número de la opción  procesar: ", None),
+        (b"9\x04\x04", "Opción no válida\n\tDesea procesar nuevamente: S o N\t", None),
+        (b"9 N\x04\x04", "Presione una tecla para continuar . . . ", None),
+        # an empty file's end of input; the line end goes where the text went
+        (b"", "Digite el número de la opción  procesar: ", "stdin"),
+        (b"\x04", "Digite el número de la opción  procesar: ", "stderr"),
+        (b"9\x04\x04", "9", "stdout"),  # the echo, at standard error's terminal
     ]
-    for typed, last in cases:
-        out = at_pty(program, plain_env(LANG="C.UTF-8"), typed)
+    for typed, last, redirected in cases:
+        out = at_pty(program, plain_env(LANG="C.UTF-8"), typed, redirected=redirected)
         text = ESCAPE.sub(b"", out).decode("utf-8").replace("\r\n", "\n")
         if not text.endswith(last + "\n"):
             raise AssertionError(f"{typed!r}: the terminal ends {text[-120:]!r}")
