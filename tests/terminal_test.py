@@ -799,33 +799,40 @@ def case_escapes(bin_dir):
 
 
 def redirected_output(program):
-    """One descriptor redirected to a file, the others at the terminal: the
-    file gets no escape sequence, the terminal its clear and colours where
-    its output goes there, else nothing but the echo."""
+    """Descriptors redirected to files, the others at the terminal: the
+    files get no escape sequence, the terminal its clear and colours where
+    the output goes there, else nothing but the echo of what is typed."""
     painted = b"\x1b[2J\x1b[3J\x1b[H\x1b[0;30;47m\x1b[2J\x1b[H"  # the clear, then the colours' erase
     cases = [
-        # redirected, the file's content, what the terminal gets
-        ("stdout", b"MANIPULACI", None),
-        ("stderr", b"", painted),
-        ("stdin", b"6\n", painted),
+        # redirected, what standard output's file holds, what the terminal gets
+        (("stdout",), b"MANIPULACI", b"6\r\n"),
+        (("stderr",), None, painted),
+        (("stdin",), None, painted),
+        (("stdin", "stdout"), b"MANIPULACI", b""),
     ]
     for redirected, content, shown in cases:
         with tempfile.TemporaryDirectory() as work:
-            path = os.path.join(work, "file")
-            with open(path, "wb") as f:
-                f.write(b"6\n" if redirected == "stdin" else b"")
-            with open(path, "rb" if redirected == "stdin" else "wb") as f:
-                pty = Pty(program, plain_env(LANG="C.UTF-8"), work, files={redirected: f})
-            if redirected != "stdin":
+            put_files(work, {"stdin": b"6\n", "stdout": b"", "stderr": b""})
+            files = {name: open(os.path.join(work, name), "rb" if name == "stdin" else "wb") for name in redirected}
+            pty = Pty(program, plain_env(LANG="C.UTF-8"), work, files=files)
+            for f in files.values():
+                f.close()
+            if "stdin" not in redirected:
                 pty.send(b"6\n")
             if pty.finish() != 0:
                 raise AssertionError(f"{redirected} redirected: exit status {pty.proc.returncode}")
-            with open(path, "rb") as f:
-                data = f.read()
-        if content not in data or b"\x1b" in data or (content == b"" and data):
-            raise AssertionError(f"{redirected} redirected, the file holds {data[:200]!r}")
-        if (shown is None and pty.out != b"6\r\n") or (shown is not None and shown not in pty.out):
+            written = {name: read_file(os.path.join(work, name)) for name in ("stdout", "stderr")}
+        if any(b"\x1b" in data for data in written.values()) or written["stderr"]:
+            raise AssertionError(f"{redirected} redirected, the files hold {written}")
+        if content is not None and content not in written["stdout"]:
+            raise AssertionError(f"{redirected} redirected, standard output holds {written['stdout'][:200]!r}")
+        if (shown == painted and painted not in pty.out) or (shown != painted and pty.out != shown):
             raise AssertionError(f"{redirected} redirected, the terminal got {pty.out[:200]!r}")
+
+
+def read_file(path):
+    with open(path, "rb") as f:
+        return f.read()
 
 
 def colours_before_clear(program):
