@@ -41,7 +41,8 @@ Cases:
   signals         Ctrl-C, SIGTERM, SIGHUP and the other signals that end a
                   program (SIGUSR1, SIGALRM, SIGPIPE, SIGBUS, the real-time
                   ones...) at the final pause, also after an append and a
-                  rewrite, end it by the signal with the terminal as found;
+                  rewrite, and during a listing before any question, end
+                  it by the signal with the terminal as found;
                   a signal ignored at the start (nohup) stays ignored
   escapes         in a pseudo-terminal: no escape sequence where TERM is
                   dumb, empty or unset, a clear but no colours under
@@ -632,11 +633,34 @@ def ended_by(tmux, command, how, code, answers=("9 N",)):
     for answer in answers:
         tmux.enter(answer)
     check_coloured(tmux, "Presione una tecla para continuar . . .", "at the pause")
+    send_signal(tmux, how)
+    check_signal_end(tmux, how, code, "Presione")
+
+
+def ended_in_listing(tmux, command, how, code):
+    """A signal during property_viewer's listing, before any question (the
+    keyboard not yet read): the program ends by it, with the terminal as
+    found."""
+    with open(os.path.join(tmux.work, "propiedad.txt"), "wb") as f:
+        f.write("C Carbono 6 12.011 2.267 2.55 Sólido\n".encode("cp1252") * 100)
+    tmux.enter(f"sh -c \"echo \\$\\$ > pid; exec env {command}\"")
+    check_coloured(tmux, "Carbono", "in the listing")
+    send_signal(tmux, how)
+    check_signal_end(tmux, how, code, "Carbono")
+
+
+def send_signal(tmux, how):
+    """A key (C-c) or a signal from another process to the program."""
     if how.startswith("C-"):
         tmux.key(how)
     else:
         os.kill(int(wait_for_file(os.path.join(tmux.work, "pid"))), getattr(signal, how))
-    status = shell_status(tmux, "Presione", 0)
+
+
+def check_signal_end(tmux, how, code, since):
+    """The shell's status `code` after the last `since`, its text in the
+    terminal's own colours and the terminal's settings as found."""
+    status = shell_status(tmux, since, 0)
     if status != code:
         raise AssertionError(f"after {how} the status is {status}, not {code}")
     screen = tmux.screen(escapes=True)
@@ -686,6 +710,9 @@ def case_signals(bin_dir):
         # after an append and a rewrite (each holds the signals a while)
         (in_shell, program, ended_by, "sh", "C-c", "130", APPEND_AND_REWRITE),
         (in_shell, program, ended_by, "sh", "SIGUSR1", "138", APPEND_AND_REWRITE),
+        # in a listing before any question
+        (in_shell, os.path.join(bin_dir, "property_viewer"), ended_in_listing, "sh", "C-c", "130"),
+        (in_shell, os.path.join(bin_dir, "property_viewer"), ended_in_listing, "sh", "SIGTERM", "143"),
         # ignored when the program starts, the answers before the signal
         (ignored_signal, program, signal.SIGHUP),
         (ignored_signal, program, signal.SIGUSR1, APPEND_AND_REWRITE),
