@@ -41,8 +41,9 @@ Cases:
   signals         Ctrl-C, SIGTERM, SIGHUP and the other signals that end a
                   program (SIGUSR1, SIGALRM, SIGPIPE, SIGBUS, the real-time
                   ones...) at the final pause, also after an append and a
-                  rewrite, and during a listing before any question, end
-                  it by the signal with the terminal as found;
+                  rewrite, during a listing before any question, and with
+                  standard output or input redirected, end it by the
+                  signal with the terminal as found;
                   a signal ignored at the start (nohup) stays ignored
   escapes         in a pseudo-terminal: no escape sequence where TERM is
                   dumb, empty or unset, a clear but no colours under
@@ -74,6 +75,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import termios
 import threading
 import time
 
@@ -670,6 +672,41 @@ def check_signal_end(tmux, how, code, since):
     check_settings(tmux, f"after {how}")
 
 
+def ended_redirected(program, redirected, sig):
+    """`sig` while the program waits for a key at the pause (standard
+    output to a file) or for an answer at the menu (standard input a pipe
+    kept open): it ends by it with the terminal's settings as found and
+    its colours reset."""
+    with tempfile.TemporaryDirectory() as work:
+        out = os.path.join(work, "out")
+        typed, answers = os.pipe()
+        with open(out, "wb") as f, os.fdopen(typed, "rb") as t:
+            pty = Pty(program, plain_env(LANG="C.UTF-8"), work, files={redirected: f if redirected == "stdout" else t})
+        if redirected == "stdout":
+            pty.send(b"9 N\n")
+            deadline = time.time() + 10
+            while b"continuar . . . " not in read_file(out) and time.time() < deadline:
+                time.sleep(0.05)
+        else:
+            pty.wait_for(b"procesar: ")
+        time.sleep(0.3)
+        pty.proc.send_signal(sig)
+        deadline = time.time() + 10
+        while pty.read_more(deadline):
+            pass
+        settings = termios.tcgetattr(pty.master)
+        os.close(answers)
+        os.close(pty.master)
+        code = pty.proc.wait(timeout=10)
+    if code != -sig:
+        raise AssertionError(f"{redirected} redirected, after {sig.name} the status is {code}")
+    if settings != pty.found:
+        raise AssertionError(f"{redirected} redirected, after {sig.name} the terminal was {pty.found}, then {settings}")
+    text = pty.out.decode("utf-8", errors="replace")
+    if colours_at(text, len(text)) != ("default", "default"):
+        raise AssertionError(f"{redirected} redirected, after {sig.name} the colours stay: {pty.out[-80:]!r}")
+
+
 def ignored_signal(program, sig, answers=("9 N",)):
     """A signal ignored when the program starts (nohup, a script's
     background job) stays ignored, after an append and a rewrite too."""
@@ -710,6 +747,9 @@ def case_signals(bin_dir):
         # after an append and a rewrite (each holds the signals a while)
         (in_shell, program, ended_by, "sh", "C-c", "130", APPEND_AND_REWRITE),
         (in_shell, program, ended_by, "sh", "SIGUSR1", "138", APPEND_AND_REWRITE),
+        # standard output to a file at the pause, standard input a pipe at the menu
+        (ended_redirected, program, "stdout", signal.SIGINT),
+        (ended_redirected, program, "stdin", signal.SIGTERM),
         # in a listing before any question
         (in_shell, os.path.join(bin_dir, "property_viewer"), ended_in_listing, "sh", "C-c", "130"),
         (in_shell, os.path.join(bin_dir, "property_viewer"), ended_in_listing, "sh", "SIGTERM", "143"),
@@ -726,6 +766,7 @@ class Pty:
         """`files` maps "stdin", "stdout" or "stderr" to an open file in
         the terminal's place."""
         master, slave = os.openpty()
+        self.found = termios.tcgetattr(master)  # the terminal's settings before the program
         streams = {"stdin": slave, "stdout": slave, "stderr": slave}
         streams.update(files or {})
         self.proc = subprocess.Popen([program], **streams, env=env, cwd=work, start_new_session=True,
