@@ -30,7 +30,8 @@ Cases:
   suspend         in an interactive shell in tmux: Ctrl-Z at the final
                   pause or at a menu gives the shell's prompt in the
                   terminal's own colours and settings (under sh, which
-                  leaves them as it gets them), once or twice; after fg the
+                  leaves them as it gets them), once or twice, also with
+                  standard error or output to a file; after fg the
                   program's colours and one key without Enter, status 0.
                   The same for a start in the background, stopped at its
                   first read (a menu, and advisor_check's pause, which
@@ -479,15 +480,16 @@ def in_shell(program, scenario, shell="bash", *args):
             tmux.close()
 
 
-def stops(tmux, command, where, times, settings=None):
+def stops(tmux, command, where, times, settings=None, redirect=""):
     """Ctrl-Z `times` times at the final pause or at the menu, each time
     with the shell's prompt in the terminal's own colours and settings
-    (those of `settings` when given), then the program goes on in its own."""
+    (those of `settings` when given), then the program goes on in its own
+    (with standard error to a file where `redirect` says so)."""
     if settings is not None:
         os.remove(os.path.join(tmux.work, "found"))
         tmux.enter(f"stty {settings} && stty -g > found")
         tmux.found = wait_for_file(os.path.join(tmux.work, "found"))
-    tmux.enter(command)
+    tmux.enter(command + redirect)
     tmux.wait_for("MANIPULACIÓN DE ARCHIVO ESTUDIANTE")
     if where == "pause":
         tmux.enter("9 N")
@@ -502,6 +504,28 @@ def stops(tmux, command, where, times, settings=None):
         check_coloured(tmux, "Opción no válida", "after fg")
         tmux.enter("N")
         tmux.wait_for("Presione una tecla para continuar . . .")
+    tmux.type("x")
+    check_status(tmux)
+    check_settings(tmux, "after the program")
+
+
+def stop_with_output_in_file(tmux, command):
+    """Ctrl-Z at the final pause with standard output to a file: the
+    shell's prompt in the terminal's own settings; after fg the pause takes
+    one key."""
+    out = os.path.join(tmux.work, "out")
+    tmux.enter(command + " > out")
+    deadline = time.time() + 10
+    while b"procesar: " not in (read_file(out) if os.path.exists(out) else b"") and time.time() < deadline:
+        time.sleep(0.05)
+    tmux.enter("9 N")
+    while b"continuar . . . " not in read_file(out) and time.time() < deadline:
+        time.sleep(0.05)
+    time.sleep(0.3)
+    tmux.key("C-z")
+    check_stopped(tmux, "Ctrl-Z")
+    check_settings(tmux, "after Ctrl-Z with standard output to a file")
+    resume(tmux)
     tmux.type("x")
     check_status(tmux)
     check_settings(tmux, "after the program")
@@ -618,6 +642,8 @@ def case_suspend(bin_dir):
         (in_shell, program, stops, "sh", "pause", 2),
         (in_shell, program, stops, "sh", "menu", 1),
         (in_shell, program, stops, "sh", "menu", 1, "-iutf8"),
+        (in_shell, program, stops, "sh", "menu", 1, None, " 2> errors"),
+        (in_shell, program, stop_with_output_in_file, "sh"),
     )
 
 
