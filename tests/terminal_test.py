@@ -42,9 +42,9 @@ Cases:
   signals         Ctrl-C, SIGTERM, SIGHUP and the other signals that end a
                   program (SIGUSR1, SIGALRM, SIGPIPE, SIGBUS, the real-time
                   ones...) at the final pause, also after an append and a
-                  rewrite, during a listing before any question, and with
-                  standard output or input redirected, end it by the
-                  signal with the terminal as found;
+                  rewrite, during a listing before any question, with
+                  standard output or input redirected, and under NO_COLOR,
+                  end it by the signal with the terminal as found;
                   a signal ignored at the start (nohup) stays ignored
   escapes         in a pseudo-terminal: no escape sequence where TERM is
                   dumb, empty or unset, a clear but no colours under
@@ -698,17 +698,22 @@ def check_signal_end(tmux, how, code, since):
     check_settings(tmux, f"after {how}")
 
 
-def ended_redirected(program, redirected, sig):
+def ended_redirected(program, redirected, sig, values=None):
     """`sig` while the program waits for a key at the pause (standard
-    output to a file) or for an answer at the menu (standard input a pipe
-    kept open): it ends by it with the terminal's settings as found and
-    its colours reset."""
+    output to a file, or none redirected) or for an answer at the menu
+    (standard input a pipe kept open), in the environment's `values`: it
+    ends by it with the terminal's settings as found and its colours
+    reset."""
     with tempfile.TemporaryDirectory() as work:
         out = os.path.join(work, "out")
         typed, answers = os.pipe()
         with open(out, "wb") as f, os.fdopen(typed, "rb") as t:
-            pty = Pty(program, plain_env(LANG="C.UTF-8"), work, files={redirected: f if redirected == "stdout" else t})
-        if redirected == "stdout":
+            files = {} if redirected is None else {redirected: f if redirected == "stdout" else t}
+            pty = Pty(program, plain_env(LANG="C.UTF-8", **(values or {})), work, files=files)
+        if redirected is None:
+            pty.send(b"9 N\n")
+            pty.wait_for(b"continuar . . . ")
+        elif redirected == "stdout":
             pty.send(b"9 N\n")
             deadline = time.time() + 10
             while b"continuar . . . " not in read_file(out) and time.time() < deadline:
@@ -776,6 +781,7 @@ def case_signals(bin_dir):
         # standard output to a file at the pause, standard input a pipe at the menu
         (ended_redirected, program, "stdout", signal.SIGINT),
         (ended_redirected, program, "stdin", signal.SIGTERM),
+        (ended_redirected, program, None, signal.SIGINT, {"NO_COLOR": "1"}),  # no colours: the keyboard alone
         # in a listing before any question
         (in_shell, os.path.join(bin_dir, "property_viewer"), ended_in_listing, "sh", "C-c", "130"),
         (in_shell, os.path.join(bin_dir, "property_viewer"), ended_in_listing, "sh", "SIGTERM", "143"),
