@@ -642,6 +642,7 @@ def case_suspend(bin_dir):
         (in_shell, program, stops, "sh", "pause", 2),
         (in_shell, program, stops, "sh", "menu", 1),
         (in_shell, program, stops, "sh", "menu", 1, "-iutf8"),
+        (in_shell, program, stops, "sh", "pause", 1, "min 0"),  # a read of no byte would end the pause
         (in_shell, program, stops, "sh", "menu", 1, None, " 2> errors"),
         (in_shell, program, stop_with_output_in_file, "sh"),
     )
