@@ -721,6 +721,10 @@ def ended_redirected(program, redirected, sig, values=None):
                 time.sleep(0.05)
         else:
             pty.wait_for(b"procesar: ")
+            # a stop the kernel discards (no shell's job: an orphaned group) gives the colours again
+            colours = b"\x1b[0;30;47m"
+            pty.proc.send_signal(signal.SIGTSTP)
+            pty.wait_for(colours, after=pty.out.count(colours), timeout=5)
         time.sleep(0.3)
         pty.proc.send_signal(sig)
         deadline = time.time() + 10
