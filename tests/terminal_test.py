@@ -20,6 +20,7 @@ Cases:
                   paste's end marker is no key at the pause
   per_stream      at LC_ALL=C with standard output through tee: typed text
                   and standard error convert, the piped output does not
+                  and holds no escape sequence
   orphaned        in tmux with the program as the session's own command,
                   where Ctrl-Z cannot stop it: it goes on as before (its
                   colours, the final pause's one key)
@@ -32,27 +33,38 @@ Cases:
   suspend         in an interactive shell in tmux: Ctrl-Z at the final
                   pause or at a menu gives the shell's prompt in the
                   terminal's own colours and settings (under sh, which
-                  leaves them as it gets them), once or twice; after fg the
+                  leaves them as it gets them), once or twice, also with
+                  standard error or output to a file; after fg the
                   program's colours and one key without Enter, status 0.
                   The same for a start in the background, stopped at its
                   first read (a menu, and advisor_check's pause, which
                   takes one key after fg). Continued in the background
                   after SIGSTOP or Ctrl-Z (SIGCONT, bg), its read stops it
-                  and leaves the terminal to bash's line editor
+                  and leaves the terminal to bash's line editor (after bg
+                  in the terminal's own colours)
   signals         Ctrl-C, SIGTERM, SIGHUP and the other signals that end a
-                  program (SIGUSR1, SIGALRM, SIGPIPE...) at the final pause
-                  end it by the signal with the terminal as found; an
-                  ignored SIGHUP (nohup) stays ignored
+                  program (SIGUSR1, SIGALRM, SIGPIPE, SIGBUS, the real-time
+                  ones...) at the final pause, also after an append and a
+                  rewrite, during a listing before any question, with
+                  standard output or input redirected, and under NO_COLOR,
+                  end it by the signal with the terminal as found;
+                  a signal ignored at the start (nohup) stays ignored
   escapes         in a pseudo-terminal: no escape sequence where TERM is
                   dumb, empty or unset, a clear but no colours under
-                  NO_COLOR; colours are reset at the end
+                  NO_COLOR, the cleared window painted in the colours;
+                  colours are reset at the end. With one descriptor
+                  redirected to a file none in it, the clear where the
+                  output is at the terminal; colours taken before the first
+                  clear erase nothing
   shown_controls  in a pseudo-terminal: the control characters of a data
                   file's records are listed in a visible form (^[, ^G,
                   M-^]), the euro sign as it is; through a pipe every byte
                   as in the file
   end_of_input    in a pseudo-terminal: Ctrl-D after a partial answer
                   takes it and ends the program at the next read; after
-                  only a key's escape sequence it takes nothing
+                  only a key's escape sequence it takes nothing; the line
+                  end after the last text also with one descriptor
+                  redirected
   line_end        in a pseudo-terminal: the exit option's text and the final
                   pause end with exactly one line end (also with standard
                   error in a file), an exit option
@@ -69,6 +81,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import termios
 import threading
 import time
 
@@ -325,6 +338,8 @@ def case_per_stream(bin_dir):
                 log = f.read()
             if b"MANIPULACI\xd3N" not in log or b"\xc3" in log:
                 raise AssertionError(f"the piped output is not Windows-1252: {log[:300]!r}")
+            if b"\x1b" in log:
+                raise AssertionError(f"the piped output holds escape sequences: {log[:300]!r}")
         finally:
             tmux.close()
 
@@ -420,7 +435,7 @@ def typed_ahead_at_pause(program):
         with tempfile.TemporaryDirectory() as work:
             put_files(work, {"asesoria.txt": ADVISORS})
             with open(os.path.join(work, "log"), "wb+") as log:
-                pty = Pty(program, plain_env(LANG=locale), work, **({in_file: log} if in_file else {}))
+                pty = Pty(program, plain_env(LANG=locale), work, files={in_file: log} if in_file else None)
                 pauses = lambda: (pty.out + open(log.name, "rb").read()).count(b"continuar . . . ")
                 pty.wait_until(lambda: pauses() > 0)
                 pty.send(typed)
@@ -521,15 +536,16 @@ def in_shell(program, scenario, shell="bash", *args):
             tmux.close()
 
 
-def stops(tmux, command, where, times, settings=None):
+def stops(tmux, command, where, times, settings=None, redirect=""):
     """Ctrl-Z `times` times at the final pause or at the menu, each time
     with the shell's prompt in the terminal's own colours and settings
-    (those of `settings` when given), then the program goes on in its own."""
+    (those of `settings` when given), then the program goes on in its own
+    (with standard error to a file where `redirect` says so)."""
     if settings is not None:
         os.remove(os.path.join(tmux.work, "found"))
         tmux.enter(f"stty {settings} && stty -g > found")
         tmux.found = wait_for_file(os.path.join(tmux.work, "found"))
-    tmux.enter(command)
+    tmux.enter(command + redirect)
     tmux.wait_for("MANIPULACIÓN DE ARCHIVO ESTUDIANTE")
     if where == "pause":
         tmux.enter("9 N")
@@ -544,6 +560,28 @@ def stops(tmux, command, where, times, settings=None):
         check_coloured(tmux, "Opción no válida", "after fg")
         tmux.enter("N")
         tmux.wait_for("Presione una tecla para continuar . . .")
+    tmux.type("x")
+    check_status(tmux)
+    check_settings(tmux, "after the program")
+
+
+def stop_with_output_in_file(tmux, command):
+    """Ctrl-Z at the final pause with standard output to a file: the
+    shell's prompt in the terminal's own settings; after fg the pause takes
+    one key."""
+    out = os.path.join(tmux.work, "out")
+    tmux.enter(command + " > out")
+    deadline = time.time() + 10
+    while b"procesar: " not in (read_file(out) if os.path.exists(out) else b"") and time.time() < deadline:
+        time.sleep(0.05)
+    tmux.enter("9 N")
+    while b"continuar . . . " not in read_file(out) and time.time() < deadline:
+        time.sleep(0.05)
+    time.sleep(0.3)
+    tmux.key("C-z")
+    check_stopped(tmux, "Ctrl-Z")
+    check_settings(tmux, "after Ctrl-Z with standard output to a file")
+    resume(tmux)
     tmux.type("x")
     check_status(tmux)
     check_settings(tmux, "after the program")
@@ -611,8 +649,13 @@ def continued_in_background(tmux, command, how):
     tmux.key("Up")
     time.sleep(0.3)
     line = tmux.screen().rstrip().split("\n")[-1]
-    if "^[" in line or not line.startswith(PROMPT + ("sh -c" if how == "SIGCONT" else "bg")):
+    recalled = "sh -c" if how == "SIGCONT" else "bg"
+    if "^[" in line or not line.startswith(PROMPT + recalled):
         raise AssertionError(f"after {how} Up at the shell's prompt gave {line!r}:\n{tmux.screen()}")
+    screen = tmux.screen(escapes=True)
+    colours = colours_at(screen, screen.rindex(recalled) + len(recalled))
+    if how == "bg" and colours != ("default", "default"):  # SIGSTOP leaves the colours on
+        raise AssertionError(f"after {how} the shell's line has the colours {colours}:\n{screen}")
     tmux.key("C-u")
     tmux.enter("fg")
     time.sleep(0.5)
@@ -655,21 +698,54 @@ def case_suspend(bin_dir):
         (in_shell, program, stops, "sh", "pause", 2),
         (in_shell, program, stops, "sh", "menu", 1),
         (in_shell, program, stops, "sh", "menu", 1, "-iutf8"),
+        (in_shell, program, stops, "sh", "pause", 1, "min 0"),  # a read of no byte would end the pause
+        (in_shell, program, stops, "sh", "menu", 1, None, " 2> errors"),
+        (in_shell, program, stop_with_output_in_file, "sh"),
     )
 
 
-def ended_by(tmux, command, how, code):
-    """A signal at the final pause, from the keyboard or from another
-    process: the program ends by it, with the terminal as found."""
+# Answers that add a student, then delete it (an append, then a rewrite),
+# and end at the final pause.
+APPEND_AND_REWRITE = ("5", "1234", "Ana", "Perez", "20", "Sistemas", "3", "4.5", "S", "4", "1234", "N")
+
+
+def ended_by(tmux, command, how, code, answers=("9 N",)):
+    """A signal at the final pause (reached by `answers`), from the keyboard
+    or from another process: the program ends by it, with the terminal as
+    found."""
     tmux.enter(f"sh -c \"echo \\$\\$ > pid; exec env {command}\"")
     tmux.wait_for("MANIPULACIÓN DE ARCHIVO ESTUDIANTE")
-    tmux.enter("9 N")
+    for answer in answers:
+        tmux.enter(answer)
     check_coloured(tmux, "Presione una tecla para continuar . . .", "at the pause")
+    send_signal(tmux, how)
+    check_signal_end(tmux, how, code, "Presione")
+
+
+def ended_in_listing(tmux, command, how, code):
+    """A signal during property_viewer's listing, before any question (the
+    keyboard not yet read): the program ends by it, with the terminal as
+    found."""
+    with open(os.path.join(tmux.work, "propiedad.txt"), "wb") as f:
+        f.write("C Carbono 6 12.011 2.267 2.55 Sólido\n".encode("cp1252") * 100)
+    tmux.enter(f"sh -c \"echo \\$\\$ > pid; exec env {command}\"")
+    check_coloured(tmux, "Carbono", "in the listing")
+    send_signal(tmux, how)
+    check_signal_end(tmux, how, code, "Carbono")
+
+
+def send_signal(tmux, how):
+    """A key (C-c) or a signal from another process to the program."""
     if how.startswith("C-"):
         tmux.key(how)
     else:
         os.kill(int(wait_for_file(os.path.join(tmux.work, "pid"))), getattr(signal, how))
-    status = shell_status(tmux, "Presione", 0)
+
+
+def check_signal_end(tmux, how, code, since):
+    """The shell's status `code` after the last `since`, its text in the
+    terminal's own colours and the terminal's settings as found."""
+    status = shell_status(tmux, since, 0)
     if status != code:
         raise AssertionError(f"after {how} the status is {status}, not {code}")
     screen = tmux.screen(escapes=True)
@@ -679,18 +755,63 @@ def ended_by(tmux, command, how, code):
     check_settings(tmux, f"after {how}")
 
 
-def ignored_hangup(program):
-    """SIGHUP ignored when the program starts (nohup) stays ignored."""
+def ended_redirected(program, redirected, sig, values=None):
+    """`sig` while the program waits for a key at the pause (standard
+    output to a file, or none redirected) or for an answer at the menu
+    (standard input a pipe kept open), in the environment's `values`: it
+    ends by it with the terminal's settings as found and its colours
+    reset."""
+    with tempfile.TemporaryDirectory() as work:
+        out = os.path.join(work, "out")
+        typed, answers = os.pipe()
+        with open(out, "wb") as f, os.fdopen(typed, "rb") as t:
+            files = {} if redirected is None else {redirected: f if redirected == "stdout" else t}
+            pty = Pty(program, plain_env(LANG="C.UTF-8", **(values or {})), work, files=files)
+        if redirected is None:
+            pty.send(b"9 N\n")
+            pty.wait_for(b"continuar . . . ")
+        elif redirected == "stdout":
+            pty.send(b"9 N\n")
+            deadline = time.time() + 10
+            while b"continuar . . . " not in read_file(out) and time.time() < deadline:
+                time.sleep(0.05)
+        else:
+            pty.wait_for(b"procesar: ")
+            # a stop the kernel discards (no shell's job: an orphaned group) gives the colours again
+            colours = b"\x1b[0;30;47m"
+            pty.proc.send_signal(signal.SIGTSTP)
+            pty.wait_for(colours, after=pty.out.count(colours), timeout=5)
+        time.sleep(0.3)
+        pty.proc.send_signal(sig)
+        deadline = time.time() + 10
+        while pty.read_more(deadline):
+            pass
+        settings = termios.tcgetattr(pty.master)
+        os.close(answers)
+        os.close(pty.master)
+        code = pty.proc.wait(timeout=10)
+    if code != -sig:
+        raise AssertionError(f"{redirected} redirected, after {sig.name} the status is {code}")
+    if settings != pty.found:
+        raise AssertionError(f"{redirected} redirected, after {sig.name} the terminal was {pty.found}, then {settings}")
+    text = pty.out.decode("utf-8", errors="replace")
+    if colours_at(text, len(text)) != ("default", "default"):
+        raise AssertionError(f"{redirected} redirected, after {sig.name} the colours stay: {pty.out[-80:]!r}")
+
+
+def ignored_signal(program, sig, answers=("9 N",)):
+    """A signal ignored when the program starts (nohup, a script's
+    background job) stays ignored, after an append and a rewrite too."""
     with tempfile.TemporaryDirectory() as work:
         env = plain_env(LANG="C.UTF-8")
-        pty = Pty(program, env, work, preexec_fn=lambda: signal.signal(signal.SIGHUP, signal.SIG_IGN))
+        pty = Pty(program, env, work, preexec_fn=lambda: signal.signal(sig, signal.SIG_IGN))
         pty.wait_for(b"opci")
-        pty.send(b"9 N\n")
+        pty.send("".join(answer + "\n" for answer in answers).encode())
         pty.wait_for(b"continuar . . . ")
-        pty.proc.send_signal(signal.SIGHUP)
+        pty.proc.send_signal(sig)
         time.sleep(0.3)
         if pty.proc.poll() is not None:
-            raise AssertionError(f"an ignored SIGHUP ended the program, status {pty.proc.returncode}")
+            raise AssertionError(f"an ignored {sig.name} ended the program, status {pty.proc.returncode}")
         pty.send(b"x")
         code = pty.finish()
         if code != 0:
@@ -711,17 +832,38 @@ def case_signals(bin_dir):
         (in_shell, program, ended_by, "sh", "SIGPIPE", "141"),
         (in_shell, program, ended_by, "sh", "SIGVTALRM", "154"),
         (in_shell, program, ended_by, "sh", "SIGXCPU", "152"),
-        (ignored_hangup, program),
+        (in_shell, program, ended_by, "sh", "SIGBUS", "135"),
+        (in_shell, program, ended_by, "sh", "SIGIO", "157"),
+        (in_shell, program, ended_by, "sh", "SIGRTMIN", "162"),
+        (in_shell, program, ended_by, "sh", "SIGRTMAX", "192"),
+        # after an append and a rewrite (each holds the signals a while)
+        (in_shell, program, ended_by, "sh", "C-c", "130", APPEND_AND_REWRITE),
+        (in_shell, program, ended_by, "sh", "SIGUSR1", "138", APPEND_AND_REWRITE),
+        # standard output to a file at the pause, standard input a pipe at the menu
+        (ended_redirected, program, "stdout", signal.SIGINT),
+        (ended_redirected, program, "stdin", signal.SIGTERM),
+        (ended_redirected, program, None, signal.SIGINT, {"NO_COLOR": "1"}),  # no colours: the keyboard alone
+        # in a listing before any question
+        (in_shell, os.path.join(bin_dir, "property_viewer"), ended_in_listing, "sh", "C-c", "130"),
+        (in_shell, os.path.join(bin_dir, "property_viewer"), ended_in_listing, "sh", "SIGTERM", "143"),
+        # ignored when the program starts, the answers before the signal
+        (ignored_signal, program, signal.SIGHUP),
+        (ignored_signal, program, signal.SIGUSR1, APPEND_AND_REWRITE),
     )
 
 
 # --- a pseudo-terminal of our own ---------------------------------------
 
 class Pty:
-    def __init__(self, program, env, work, preexec_fn=None, stdout=None, stderr=None):
+    def __init__(self, program, env, work, preexec_fn=None, files=None):
+        """`files` maps "stdin", "stdout" or "stderr" to an open file in
+        the terminal's place."""
         master, slave = os.openpty()
-        self.proc = subprocess.Popen([program], stdin=slave, stdout=stdout or slave, stderr=stderr or slave, env=env,
-                                     cwd=work, start_new_session=True, preexec_fn=preexec_fn)
+        self.found = termios.tcgetattr(master)  # the terminal's settings before the program
+        streams = {"stdin": slave, "stdout": slave, "stderr": slave}
+        streams.update(files or {})
+        self.proc = subprocess.Popen([program], **streams, env=env, cwd=work, start_new_session=True,
+                                     preexec_fn=preexec_fn)
         os.close(slave)
         self.master = master
         self.out = b""
@@ -771,14 +913,21 @@ def put_files(work, files):
             f.write(data)
 
 
-def at_pty(program, env, answers, key=None, ready=b"opci", files=None, error_in_file=False):
+def at_pty(program, env, answers, key=None, ready=b"opci", files=None, redirected=None, error_in_file=False):
     """Everything the program shows at a pseudo-terminal for `answers` typed
     once `ready` shows, then `key` at the final pause; `files` (name:
-    bytes) in its directory; standard error in a file where asked."""
+    bytes) in its directory; standard error in a file where asked.
+    `redirected` ("stdin", "stdout" or "stderr") is an empty file instead of
+    the terminal; the answers are then typed at once."""
     with tempfile.TemporaryDirectory() as work, open(os.path.join(work, "errors"), "wb") as errors:
         put_files(work, files)
-        pty = Pty(program, env, work, stderr=errors if error_in_file else None)
-        pty.wait_for(ready)
+        if redirected is None:
+            pty = Pty(program, env, work, files={"stderr": errors} if error_in_file else None)
+            pty.wait_for(ready)
+        else:
+            put_files(work, {"redirected": b""})
+            with open(os.path.join(work, "redirected"), "rb" if redirected == "stdin" else "wb") as f:
+                pty = Pty(program, env, work, files={redirected: f})
         pty.send(answers)
         if key is not None:
             pty.wait_for(b"continuar . . . ")
@@ -811,9 +960,63 @@ def case_escapes(bin_dir):
         coloured = any(s.endswith(b"m") for s in sequences)
         if (clear in out) != clears or coloured != colours or (not clears and b"\x1b" in out):
             raise AssertionError(f"{values}: clears {clear in out}, colours {coloured}, sequences {sequences}")
+        if colours and b"\x1b[0;30;47m\x1b[2J\x1b[H" not in out:
+            raise AssertionError(f"{values}: the cleared window is not painted in the colours: {sequences[:6]}")
         text = out.decode("utf-8", errors="replace")
         if colours_at(text, len(text)) != ("default", "default"):
             raise AssertionError(f"{values}: the colours are not reset at the end: {sequences[-3:]}")
+    redirected_output(program)
+    colours_before_clear(os.path.join(bin_dir, "projectile_motion"))
+
+
+def redirected_output(program):
+    """Descriptors redirected to files, the others at the terminal: the
+    files get no escape sequence, the terminal its clear and colours where
+    the output goes there, else nothing but the echo of what is typed."""
+    painted = b"\x1b[2J\x1b[3J\x1b[H\x1b[0;30;47m\x1b[2J\x1b[H"  # the clear, then the colours' erase
+    cases = [
+        # redirected, what standard output's file holds, what the terminal gets
+        (("stdout",), b"MANIPULACI", b"6\r\n"),
+        (("stderr",), None, painted),
+        (("stdin",), None, painted),
+        (("stdin", "stdout"), b"MANIPULACI", b""),
+    ]
+    for redirected, content, shown in cases:
+        with tempfile.TemporaryDirectory() as work:
+            put_files(work, {"stdin": b"6\n", "stdout": b"", "stderr": b""})
+            files = {name: open(os.path.join(work, name), "rb" if name == "stdin" else "wb") for name in redirected}
+            pty = Pty(program, plain_env(LANG="C.UTF-8"), work, files=files)
+            for f in files.values():
+                f.close()
+            if "stdin" not in redirected:
+                pty.send(b"6\n")
+            if pty.finish() != 0:
+                raise AssertionError(f"{redirected} redirected: exit status {pty.proc.returncode}")
+            written = {name: read_file(os.path.join(work, name)) for name in ("stdout", "stderr")}
+        if any(b"\x1b" in data for data in written.values()) or written["stderr"]:
+            raise AssertionError(f"{redirected} redirected, the files hold {written}")
+        if content is not None and content not in written["stdout"]:
+            raise AssertionError(f"{redirected} redirected, standard output holds {written['stdout'][:200]!r}")
+        if (shown == painted and painted not in pty.out) or (shown != painted and pty.out != shown):
+            raise AssertionError(f"{redirected} redirected, the terminal got {pty.out[:200]!r}")
+
+
+def read_file(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def colours_before_clear(program):
+    """A program that takes its colours before its first clear (its launch
+    values come first) leaves what the window showed before it."""
+    with tempfile.TemporaryDirectory() as work:
+        pty = Pty(program, plain_env(LANG="C.UTF-8"), work)
+        pty.wait_for(b"proyectil:  ")
+        pty.send(b"\x04")
+        pty.finish()
+    first = pty.out[:pty.out.index(b"proyectil:  ")]
+    if b"\x1b[0;30;47m" not in first or b"\x1b[2J" in first:
+        raise AssertionError(f"before the first question the terminal got {first[:120]!r}")
 
 
 def case_shown_controls(bin_dir):
@@ -842,15 +1045,19 @@ def case_end_of_input(bin_dir):
     does not wait)."""
     program = os.path.join(bin_dir, "student_file")
     cases = [
-        # typed at the menu, the last text shown
-        (b"\x04", "Digite el número de la opción  procesar: "),
-        (b"9\x04\x04", "Opción no válida\n\tDesea procesar nuevamente: S o N\t"),
-        (b"9 N\x04\x04", "Presione una tecla para continuar . . . "),
+        # typed at the menu, the last text shown, the descriptor redirected
+        (b"\x04", "Digite el número de la opción  procesar: ", None),
+        (b"9\x04\x04", "Opción no válida\n\tDesea procesar nuevamente: S o N\t", None),
+        (b"9 N\x04\x04", "Presione una tecla para continuar . . . ", None),
+        # an empty file's end of input; the line end goes where the text went
+        (b"", "Digite el número de la opción  procesar: ", "stdin"),
+        (b"\x04", "Digite el número de la opción  procesar: ", "stderr"),
+        (b"9\x04\x04", "9", "stdout"),  # the echo, at standard error's terminal
         # Ctrl-D after a key only: nothing typed, the read goes on
-        (b"\x1b[A\x049\x04\x04", "Opción no válida\n\tDesea procesar nuevamente: S o N\t"),
+        (b"\x1b[A\x049\x04\x04", "Opción no válida\n\tDesea procesar nuevamente: S o N\t", None),
     ]
-    for typed, last in cases:
-        out = at_pty(program, plain_env(LANG="C.UTF-8"), typed)
+    for typed, last, redirected in cases:
+        out = at_pty(program, plain_env(LANG="C.UTF-8"), typed, redirected=redirected)
         text = ESCAPE.sub(b"", out).decode("utf-8").replace("\r\n", "\n")
         if not text.endswith(last + "\n"):
             raise AssertionError(f"{typed!r}: the terminal ends {text[-120:]!r}")

@@ -3,6 +3,7 @@
 // as an ordinary user: when the tests run as root, in a child process that
 // has become nobody.
 #include "data_file.hpp"
+#include "ending_signals.hpp"
 #include "work_directory.hpp"
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -1224,3 +1226,74 @@ TEST_F(DataFile, AFileOnAFileSystemWithoutAttributesIsReplaced)
 }
 
 } // namespace
+
+namespace {
+
+void noCleanup() {}
+
+// Where a child that takes the ending signals gets `sig`: inside one hold,
+// inside two nested ones, or after them.
+enum class Raised { InOneHold, InNestedHolds, AfterTheHolds };
+
+// What that child marks on a pipe before the signal ends it, and the
+// signal that ends it: one held waits until the outermost hold goes.
+std::pair<std::string, int> markedUntilSignal(int sig, Raised raised)
+{
+    int marks[2];
+    if (pipe(marks) != 0) {
+        return {"no pipe", 0};
+    }
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(marks[0]);
+        close(marks[1]);
+        return {"no child", 0};
+    }
+    if (pid == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        close(marks[0]);
+        atSignalEnd(noCleanup);
+        if (raised == Raised::InOneHold) {
+            const EndingSignalsHeld only;
+            raise(sig);
+            (void)!write(marks[1], "a", 1);
+        } else {
+            const EndingSignalsHeld outer;
+            {
+                const EndingSignalsHeld inner;
+                if (raised == Raised::InNestedHolds) {
+                    raise(sig);
+                }
+                (void)!write(marks[1], "a", 1);
+            }
+            (void)!write(marks[1], "b", 1);
+        }
+        if (raised == Raised::AfterTheHolds) {
+            raise(sig);
+        }
+        (void)!write(marks[1], "c", 1);
+        _exit(0);
+    }
+    close(marks[1]);
+    std::string marked;
+    char mark = 0;
+    while (read(marks[0], &mark, 1) == 1) {
+        marked += mark;
+    }
+    close(marks[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return {marked, WIFSIGNALED(status) ? WTERMSIG(status) : -1};
+}
+
+} // namespace
+
+TEST(EndingSignalsHeld, ASignalWaitsForTheOutermostHoldAndOneAfterItEndsAtOnce)
+{
+    for (const int sig : {SIGINT, SIGTERM, SIGUSR1, SIGRTMIN}) {
+        EXPECT_EQ(markedUntilSignal(sig, Raised::InOneHold), std::make_pair(std::string("a"), sig)) << sig;
+        EXPECT_EQ(markedUntilSignal(sig, Raised::InNestedHolds), std::make_pair(std::string("ab"), sig)) << sig;
+        // The mask is as before the holds: Ctrl-C still ends the program.
+        EXPECT_EQ(markedUntilSignal(sig, Raised::AfterTheHolds), std::make_pair(std::string("ab"), sig)) << sig;
+    }
+}

@@ -1,0 +1,63 @@
+// The whole write where the descriptor takes part of it at a time: a pipe
+// read slowly, its writes cut short by a signal the program goes on after.
+#include "terminal.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <pthread.h>
+#include <string>
+#include <sys/time.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+void tick(int) {}
+
+// Reads `fd` to its end, slowly, with SIGALRM held (it goes to the writer).
+void readSlowly(int fd, std::string& got)
+{
+    sigset_t alarm;
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    pthread_sigmask(SIG_BLOCK, &alarm, nullptr);
+    char buffer[512];
+    long n = 0;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0) {
+        got.append(buffer, static_cast<std::size_t>(n));
+        usleep(50);
+    }
+}
+
+TEST(Writes, AWriteCutShortGoesOnWhereItStopped)
+{
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    fcntl(ends[1], F_SETPIPE_SZ, 4096);
+    std::string data(256 * 1024, '\0');
+    for (std::size_t i = 0; i < data.size(); ++i) {
+        data[i] = static_cast<char>('a' + i % 23 + i / 4096 % 3);
+    }
+    struct sigaction action {};
+    struct sigaction before {};
+    action.sa_handler = tick;
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGALRM, &action, &before);
+    std::string got;
+    std::thread reader(readSlowly, ends[0], std::ref(got));
+    const itimerval often{{0, 300}, {0, 300}};
+    setitimer(ITIMER_REAL, &often, nullptr);
+    terminal::writeAll(ends[1], data.data(), data.size());
+    const itimerval off{};
+    setitimer(ITIMER_REAL, &off, nullptr);
+    close(ends[1]);
+    reader.join();
+    close(ends[0]);
+    sigaction(SIGALRM, &before, nullptr);
+    EXPECT_EQ(got.size(), data.size());
+    EXPECT_TRUE(got == data);
+}
+
+} // namespace
