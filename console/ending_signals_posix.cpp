@@ -233,3 +233,10 @@ bool awaitForeground()
 }
 
 } // namespace job_control
+
+// In the sanitizer build, SIGBUS stays one of the ending signals above
+// rather than the sanitizer's report (no other build reads this).
+extern "C" const char* __asan_default_options()
+{
+    return "handle_sigbus=0";
+}
