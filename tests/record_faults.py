@@ -86,9 +86,14 @@ def victim_key(manager):
 LAUNCHER = []
 
 
+# A sanitizer's own SIGBUS handler (which the programs leave in place) set
+# aside, so that the program's is tried.
+SANITIZERS = "handle_sigbus=0"
+
+
 def environment():
     """The C locale; under wine also the wine prefix and its settings."""
-    env = {"LANG": "C", "PATH": os.environ.get("PATH", "")}
+    env = {"LANG": "C", "PATH": os.environ.get("PATH", ""), "ASAN_OPTIONS": SANITIZERS}
     env.update({k: v for k, v in os.environ.items() if k.startswith("WINE")})
     return env
 
@@ -1673,7 +1678,7 @@ def fault_shim():
 
 def with_shim(shim, **faults):
     """The environment of a program run with the shim and these faults."""
-    return dict(environment(), LD_PRELOAD=shim, ASAN_OPTIONS="verify_asan_link_order=0",
+    return dict(environment(), LD_PRELOAD=shim, ASAN_OPTIONS=SANITIZERS + ":verify_asan_link_order=0",
                 **{name: str(value) for name, value in faults.items()})
 
 
