@@ -876,12 +876,18 @@ TEST_F(DataFile, AReportIsWrittenOnlyToARegularFile)
 
 TEST_F(DataFile, AReadBufferStreamsAFileAndTellsAFailure)
 {
-    write("datos.txt", std::string(200000, 'd'));
+    // Over several blocks, each byte in its place.
+    std::string text;
+    for (int i = 0; i < 200000; ++i) {
+        text += static_cast<char>('a' + i % 23);
+    }
+    text[0] = 'd';
+    write("datos.txt", text);
     data_file::ReadBuffer buffer;
     EXPECT_TRUE(buffer.open("datos.txt"));
     std::istream in(&buffer);
     const std::string read{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(read.size(), 200000U);
+    EXPECT_EQ(read, text);
     EXPECT_FALSE(buffer.failed());
     fs::create_directory("carpeta.txt");
     data_file::ReadBuffer folder;
