@@ -375,9 +375,11 @@ TEST_F(DataFile, WhereNoLockCanBeTakenNothingIsChanged)
     EXPECT_EQ(asOrdinaryUser([] {
                   const data_file::DirectoryLock lock;
                   data_file::Replacement replacement(lock, "datos.txt");
-                  const bool refused = !lock.held() && !replacement.ready() && !data_file::replaceable("datos.txt") &&
-                                       !data_file::appendable("datos.txt") &&
-                                       data_file::append(lock, "datos.txt", "2 b\n") == data_file::Outcome::Failed;
+                  const bool refused =
+                      !lock.held() && !replacement.ready() && !data_file::replaceable("datos.txt") &&
+                      !data_file::appendable("datos.txt") &&
+                      data_file::append(lock, "datos.txt", "2 b\n") == data_file::Outcome::Failed &&
+                      replacement.commit(data_file::stampOf("datos.txt")) == data_file::Outcome::Failed;
                   _exit(refused ? 0 : 1);
               }),
               0);
