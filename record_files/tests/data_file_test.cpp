@@ -347,10 +347,11 @@ TEST_F(DataFile, ALockWaitedForThroughASignalIsTaken)
                       const pid_t waiting = getpid();
                       const pid_t interrupter = fork();
                       if (interrupter == 0) {
-                          while (true) {
+                          // Until the waiting process ends.
+                          while (getppid() == waiting && kill(waiting, SIGUSR1) == 0) {
                               usleep(10000);
-                              kill(waiting, SIGUSR1);
                           }
+                          _exit(0);
                       }
                       const data_file::DirectoryLock lock;
                       held = lock.held();
