@@ -271,6 +271,17 @@ TEST_F(DataFile, ReaderReadsTheWholeFileAndAMissingOneAsEmpty)
     char block[8];
     EXPECT_EQ(reader.read(block, sizeof block), 0U);
     EXPECT_FALSE(reader.stamp().exists);
+    // A reader closed, then ended, leaves a descriptor opened meanwhile, which
+    // may have the number its file had.
+    int opened = -1;
+    {
+        data_file::Reader closed;
+        closed.open("datos.txt");
+        closed.close();
+        opened = ::open("datos.txt", O_RDONLY);
+    }
+    EXPECT_EQ(::read(opened, block, 1), 1);
+    ::close(opened);
 }
 
 TEST_F(DataFile, AFileThatCannotBeReadEndsReadingWithFailed)
