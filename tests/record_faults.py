@@ -86,9 +86,14 @@ def victim_key(manager):
 LAUNCHER = []
 
 
+# A sanitizer's own SIGBUS handler (which the programs leave in place) set
+# aside, so that the program's is tried.
+SANITIZERS = "handle_sigbus=0"
+
+
 def environment():
     """The C locale; under wine also the wine prefix and its settings."""
-    env = {"LANG": "C", "PATH": os.environ.get("PATH", "")}
+    env = {"LANG": "C", "PATH": os.environ.get("PATH", ""), "ASAN_OPTIONS": SANITIZERS}
     env.update({k: v for k, v in os.environ.items() if k.startswith("WINE")})
     return env
 
@@ -979,6 +984,26 @@ def attributes(manager, program):
         result = run(program, inherited, manager.delete_input(gone))
         assert result.returncode == 0 and attributes_of(path) == (0o600, {}), \
             f"{manager.name}: the directory's default ACL given: {attributes_of(path)}"
+        if shim is not None:
+            # As a kernel before 6.2 tells of ACLs (with a default ACL or none),
+            # and on a file system without extended attributes.
+            plain = os.path.join(work, "plano")
+            os.mkdir(plain)
+            for directory, acl, faults in ((inherited, True, dict(OLD_ACL_KERNEL="1")),
+                                           (plain, False, dict(OLD_ACL_KERNEL="1")), (plain, False, dict(NO_XATTR="1"))):
+                path = os.path.join(directory, manager.data_file)
+                write_bytes(path, before)
+                subprocess.run(["setfacl", "-b", path], check=True)
+                if acl:
+                    subprocess.run(["setfacl", "-m", "u:nobody:rw-", path], check=True)
+                os.chmod(path, 0o600)
+                kept_here = attributes_of(path)
+                result = subprocess.run([program], cwd=directory, input=manager.delete_input(gone), capture_output=True,
+                                        env=with_shim(shim, **faults), timeout=60)
+                label = f"{manager.name} with {faults}{' and an ACL' if acl else ''}"
+                assert result.returncode == 0 and NOT_WRITTEN not in result.stdout, f"{label}: {result.stdout[-400:]!r}"
+                assert attributes_of(path) == kept_here and read_bytes(path) == encoded(deleted(manager.lines(keys), gone)), \
+                    f"{label}: {attributes_of(path)} instead of {kept_here}"
         if not ORDINARY:
             return "ACL and attributes kept, no default ACL given"
         # A file capability: the replacement's user may not set it.
@@ -1300,7 +1325,10 @@ def at_once_part(programs, args):
 # - the extended attribute XATTR_GONE is removed (as by another program)
 #   just before the XATTR_GONE_AT-th lgetxattr(2) of it; lgetxattr(2) of
 #   XATTR_EIO fails with EIO; with NO_TMPFILE, open(2) makes no unnamed file
-#   (as on a file system without them);
+#   (as on a file system without them); with NO_XATTR, every attribute call
+#   fails with ENOTSUP (a file system without extended attributes); with
+#   OLD_ACL_KERNEL, removing an attribute a file lacks fails with ENODATA and
+#   XATTR_CREATE fails on one it has, as kernels before 6.2 do for an ACL;
 # - fsync(2) and fdatasync(2) of the file (or directory) named
 #   FSYNC_FAIL_NAME fail with EIO, the first time only (a write-back error is
 #   told once); at the first fsync(2) of the file named SYNC_CHMOD_NAME,
@@ -1381,10 +1409,33 @@ int fchown(int fd, uid_t owner, gid_t group)
     return next(fd, owner, group);
 }
 
+/* True, with errno ENOTSUP, on a file system without extended attributes (NO_XATTR). */
+static int noAttributes(void)
+{
+    if (getenv("NO_XATTR") == NULL) {
+        return 0;
+    }
+    errno = ENOTSUP;
+    return 1;
+}
+
+/* Whether the open file fd has no attribute `name`, under OLD_ACL_KERNEL. */
+static int oldKernelLacks(int fd, const char* name)
+{
+    return getenv("OLD_ACL_KERNEL") != NULL && fgetxattr(fd, name, NULL, 0) < 0 && errno == ENODATA;
+}
+
 int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags)
 {
     NEXT(fsetxattr);
     watchScratch(fd, "fsetxattr");
+    if (noAttributes()) {
+        return -1;
+    }
+    if ((flags & XATTR_CREATE) && getenv("OLD_ACL_KERNEL") != NULL && !oldKernelLacks(fd, name)) {
+        errno = EEXIST;
+        return -1;
+    }
     return next(fd, name, value, size, flags);
 }
 
@@ -1392,7 +1443,26 @@ int fremovexattr(int fd, const char* name)
 {
     NEXT(fremovexattr);
     watchScratch(fd, "fremovexattr");
+    if (noAttributes()) {
+        return -1;
+    }
+    if (oldKernelLacks(fd, name)) {
+        errno = ENODATA;
+        return -1;
+    }
     return next(fd, name);
+}
+
+ssize_t fgetxattr(int fd, const char* name, void* value, size_t size)
+{
+    NEXT(fgetxattr);
+    return noAttributes() ? -1 : next(fd, name, value, size);
+}
+
+ssize_t llistxattr(const char* path, char* names, size_t size)
+{
+    NEXT(llistxattr);
+    return noAttributes() ? -1 : next(path, names, size);
 }
 
 int fchmod(int fd, mode_t mode)
@@ -1449,6 +1519,9 @@ ssize_t lgetxattr(const char* path, const char* name, void* value, size_t size)
 {
     NEXT(lgetxattr);
     static int reads;
+    if (noAttributes()) {
+        return -1;
+    }
     const char* gone = getenv("XATTR_GONE");
     const char* unreadable = getenv("XATTR_EIO");
     if (gone != NULL && strcmp(name, gone) == 0 && ++reads == atoi(getenv("XATTR_GONE_AT"))) {
@@ -1678,7 +1751,7 @@ def fault_shim():
 
 def with_shim(shim, **faults):
     """The environment of a program run with the shim and these faults."""
-    return dict(environment(), LD_PRELOAD=shim, ASAN_OPTIONS="verify_asan_link_order=0",
+    return dict(environment(), LD_PRELOAD=shim, ASAN_OPTIONS=SANITIZERS + ":verify_asan_link_order=0",
                 **{name: str(value) for name, value in faults.items()})
 
 

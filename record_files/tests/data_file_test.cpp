@@ -274,6 +274,17 @@ TEST_F(DataFile, ReaderReadsTheWholeFileAndAMissingOneAsEmpty)
     char block[8];
     EXPECT_EQ(reader.read(block, sizeof block), 0U);
     EXPECT_FALSE(reader.stamp().exists);
+    // A reader closed, then ended, leaves a descriptor opened meanwhile, which
+    // may have the number its file had.
+    int opened = -1;
+    {
+        data_file::Reader closed;
+        closed.open("datos.txt");
+        closed.close();
+        opened = ::open("datos.txt", O_RDONLY);
+    }
+    EXPECT_EQ(::read(opened, block, 1), 1);
+    ::close(opened);
 }
 
 TEST_F(DataFile, AFileThatCannotBeReadEndsReadingWithFailed)
@@ -352,9 +363,8 @@ TEST_F(DataFile, ALockWaitedForThroughASignalIsTaken)
                       if (interrupter == 0) {
                           // Never a signal to a pid that is no longer the waiter.
                           prctl(PR_SET_PDEATHSIG, SIGKILL);
-                          while (getppid() == waiting) {
+                          while (getppid() == waiting && kill(waiting, SIGUSR1) == 0) {
                               usleep(10000);
-                              kill(waiting, SIGUSR1);
                           }
                           _exit(0);
                       }
@@ -381,9 +391,11 @@ TEST_F(DataFile, WhereNoLockCanBeTakenNothingIsChanged)
     EXPECT_EQ(asOrdinaryUser([] {
                   const data_file::DirectoryLock lock;
                   data_file::Replacement replacement(lock, "datos.txt");
-                  const bool refused = !lock.held() && !replacement.ready() && !data_file::replaceable("datos.txt") &&
-                                       !data_file::appendable("datos.txt") &&
-                                       data_file::append(lock, "datos.txt", "2 b\n") == data_file::Outcome::Failed;
+                  const bool refused =
+                      !lock.held() && !replacement.ready() && !data_file::replaceable("datos.txt") &&
+                      !data_file::appendable("datos.txt") &&
+                      data_file::append(lock, "datos.txt", "2 b\n") == data_file::Outcome::Failed &&
+                      replacement.commit(data_file::stampOf("datos.txt")) == data_file::Outcome::Failed;
                   _exit(refused ? 0 : 1);
               }),
               0);
@@ -883,12 +895,18 @@ TEST_F(DataFile, AReportIsWrittenOnlyToARegularFile)
 
 TEST_F(DataFile, AReadBufferStreamsAFileAndTellsAFailure)
 {
-    write("datos.txt", std::string(200000, 'd'));
+    // Over several blocks, each byte in its place.
+    std::string text;
+    for (int i = 0; i < 200000; ++i) {
+        text += static_cast<char>('a' + i % 23);
+    }
+    text[0] = 'd';
+    write("datos.txt", text);
     data_file::ReadBuffer buffer;
     EXPECT_TRUE(buffer.open("datos.txt"));
     std::istream in(&buffer);
     const std::string read{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(read.size(), 200000U);
+    EXPECT_EQ(read, text);
     EXPECT_FALSE(buffer.failed());
     fs::create_directory("carpeta.txt");
     data_file::ReadBuffer folder;
@@ -953,6 +971,11 @@ TEST_F(DataFile, EverySignalThatEndsTheProgramRemovesTheScratch)
     write("datos.txt", "old\n");
     for (const int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGVTALRM, SIGPROF,
                           SIGXCPU, SIGBUS, SIGSYS, SIGIO, SIGPWR, SIGRTMIN, SIGRTMIN + 1, SIGRTMAX}) {
+        // A sanitizer's own handler (of SIGBUS) stays.
+        struct sigaction found {};
+        if (sigaction(sig, nullptr, &found) == 0 && found.sa_handler != SIG_DFL) {
+            continue;
+        }
         const int status = inChild([sig] {
             const data_file::DirectoryLock lock;
             data_file::Replacement replacement(lock, "datos.txt");
