@@ -23,6 +23,15 @@ bool beginsWithKey(std::string_view line, const std::string& key)
            (line[key.size()] == ' ' || line[key.size()] == '\n');
 }
 
+// Reads the record that `source` is at into the buffer; false when it does
+// not read completely or the file could not be read. The stream may have
+// met the end of a file that another program has added to since.
+bool readRecord(const Records& records, const RecordSource& source, std::istream& in)
+{
+    in.clear();
+    return records.read(in) && !source.failed();
+}
+
 // The buffer's record as one record line.
 std::string lineOf(const Records& records)
 {
@@ -51,7 +60,7 @@ bool walkRecords(const Records& records, RecordSource& source, const std::vector
                 continue;
             }
         }
-        if (!records.read(in) || source.failed() || !visit()) {
+        if (!readRecord(records, source, in) || !visit()) {
             return false;
         }
     }
@@ -94,7 +103,7 @@ Search findKey(const Records& records, const std::string& key, data_file::Stamp&
     read = source.stamp();
     FileInput in(&source);
     while (source.toRecord()) {
-        if (!records.read(in) || source.failed()) {
+        if (!readRecord(records, source, in)) {
             return Search::Broken;
         }
         if (records.key() == key) {
@@ -141,7 +150,7 @@ bool Rewrite::readsCompletely()
     FileOutput out(&line);
     const bool crLf = data_file::crLfLineEnds();
     while (source.toRecord()) {
-        if (!records_.read(in) || source.failed()) {
+        if (!readRecord(records_, source, in)) {
             return false;
         }
         line.clear();

@@ -224,12 +224,11 @@ TEST_F(RecordStore, ASourceSeesTheLineEndRightAfterARecord)
         bool lineEnd;     // "\n" follows
         bool crLfLineEnd; // "\n" or "\r\n" follows
     };
-    const Case cases[] =
-        {
-            {"1 a\n2 b\n", true, true}, {"1 a\r\n2 b\n", false, true}, {"1 a", false, false},
-            {"1 a\r", false, false},    {"1 a\r\r\n", false, false},   {"1 a \r\n", false, false},
-            {"1\na\r\n", false, false}, // a record over two lines
-        };
+    // The last a record over two lines.
+    const Case cases[] = {
+        {"1 a\n2 b\n", true, true},  {"1 a\r\n2 b\n", false, true}, {"1 a", false, false},      {"1 a\r", false, false},
+        {"1 a\r\r\n", false, false}, {"1 a \r\n", false, false},    {"1\na\r\n", false, false},
+    };
     for (const auto& c : cases) {
         write(c.text);
         for (const bool crLf : {false, true}) {
@@ -431,6 +430,7 @@ TEST_F(RecordStore, ACopyTakesInWhatHappensToTheFileMeanwhile)
 {
     struct Case {
         const char* name;
+        const char* before;
         Overtaking another;
         off_t readsFailFrom;
         Saved saved;
@@ -438,20 +438,28 @@ TEST_F(RecordStore, ACopyTakesInWhatHappensToTheFileMeanwhile)
     };
     const char* const before = "1 a\n2 b\n3 c\n";
     const Case cases[] = {
-        {"a line appended during one copy", {2, 1, "9 z\n"}, -1, Saved::Done, "1 a\n3 c\n9 z\n"},
-        {"a line appended during two copies", {2, 2, "9 z\n"}, -1, Saved::Done, "1 a\n3 c\n9 z\n9 z\n"},
+        {"a line appended during one copy", before, {2, 1, "9 z\n"}, -1, Saved::Done, "1 a\n3 c\n9 z\n"},
+        {"a line appended during two copies", before, {2, 2, "9 z\n"}, -1, Saved::Done, "1 a\n3 c\n9 z\n9 z\n"},
         {"a line appended during each of three copies",
+         before,
          {2, 3, "9 z\n"},
          -1,
          Saved::Overtaken,
          "1 a\n2 b\n3 c\n9 z\n9 z\n9 z\n"},
-        {"a line with the key appended", {2, 1, "2 y\n"}, -1, Saved::Outdated, "1 a\n2 b\n3 c\n2 y\n"},
-        {"a read error at the start of a line", {}, 4, Saved::Broken, before},
-        {"a read error right after a record", {}, 3, Saved::Broken, before},
-        {"a read error within a record", {}, 6, Saved::Broken, before},
+        {"a line with the key appended", before, {2, 1, "2 y\n"}, -1, Saved::Outdated, "1 a\n2 b\n3 c\n2 y\n"},
+        // The mark is then a byte of the last word.
+        {"a line appended after a final Ctrl-Z read as the end",
+         "2 b\n1 a\x1a",
+         {1, 1, "\n9 z\n"},
+         -1,
+         Saved::Done,
+         "1 a\x1a\n9 z\n"},
+        {"a read error at the start of a line", before, {}, 4, Saved::Broken, before},
+        {"a read error right after a record", before, {}, 3, Saved::Broken, before},
+        {"a read error within a record", before, {}, 6, Saved::Broken, before},
     };
     for (const auto& c : cases) {
-        write(before);
+        write(c.before);
         Rewrite rewrite(pairs);
         ASSERT_TRUE(rewrite.readsCompletely()) << c.name;
         rewrite.answer("2", [] { return false; });
