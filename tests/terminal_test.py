@@ -28,8 +28,10 @@ Cases:
                   arrow, Delete, PgUp, F5, a lone invalid byte) and leaves
                   what is typed after it for the code;
                   more than a block typed after it is all answered and
-                  echoed; a stop inside a key leaves the pause and the
-                  next read as they were
+                  echoed; what is typed once it has ended is read as
+                  before it (standard output in a file, a terminal found
+                  unbuffered); a stop inside a key leaves the pause and
+                  the next read as they were
   suspend         in an interactive shell in tmux: Ctrl-Z at the final
                   pause or at a menu gives the shell's prompt in the
                   terminal's own colours and settings (under sh, which
@@ -89,6 +91,7 @@ SGR = re.compile(r"\x1b\[([0-9;]*)m")
 ESCAPE = re.compile(rb"\x1b\[[0-9;]*[A-Za-z]")
 PROMPT = "PROMPT$ "
 SHOWN_PROMPT = PROMPT.rstrip()  # tmux leaves out the blanks at the end of a line
+IUTF8 = getattr(termios, "IUTF8", 0o40000)  # Linux's value, where Python does not name it
 ADVISORS = b"2000 Ana Gomez Cali 40 Femenino Finanzas\n"  # advisor_check's asesoria.txt
 
 
@@ -390,6 +393,7 @@ def case_pause_key(bin_dir):
         finally:
             tmux.close()
     typed_ahead_at_pause(program)
+    keyboard_after_the_pause(program)
     stop_inside_a_key(program)
 
 
@@ -450,6 +454,50 @@ def typed_ahead_at_pause(program):
         for echo in echoes:
             if echo.replace(b"\n", b"\r\n") not in pty.out or echo in logged:
                 raise AssertionError(f"{what}: {echo!r} is not echoed at the terminal: {pty.out[-500:]!r}")
+
+
+def found_utf8(unbuffered=False):
+    """The terminal as found erasing whole UTF-8 characters (as tmux's);
+    `unbuffered` as another program may leave it: each key at once,
+    unechoed, a read waiting for 5 bytes."""
+    settings = termios.tcgetattr(0)
+    settings[0] |= IUTF8
+    if unbuffered:
+        settings[3] &= ~(termios.ICANON | termios.ECHO)
+        settings[6][termios.VMIN] = 5
+        settings[6][termios.VTIME] = 0
+    termios.tcsetattr(0, termios.TCSANOW, settings)
+
+
+def keyboard_after_the_pause(program):
+    """What is typed once the pause has ended (not with its key) is read as
+    the keyboard was before the pause: echoed by the terminal with standard
+    output in a file; and the pause takes one whole key (Up) also where the
+    terminal was found waiting for more bytes a read."""
+    cases = [
+        # the stream in a file, the terminal's settings as found, the key, whether the terminal echoes
+        ("stdout", found_utf8, b"x", True),
+        (None, lambda: found_utf8(unbuffered=True), b"\x1b[A", False),
+    ]
+    for in_file, settings, key, echoes in cases:
+        with tempfile.TemporaryDirectory() as work:
+            put_files(work, {"asesoria.txt": ADVISORS})
+            with open(os.path.join(work, "log"), "wb+") as log:
+                pty = Pty(program, plain_env(LANG="C.UTF-8"), work, preexec_fn=settings,
+                          files={in_file: log} if in_file else None)
+                shown = lambda text: lambda: text in pty.out + open(log.name, "rb").read()
+                pty.wait_until(shown(b"continuar . . . "))
+                pty.send(key)
+                pty.wait_until(shown(b"verificar: "))
+                time.sleep(0.2)
+                pty.send(b"1000 N\n")
+                pty.wait_until(shown(b": 1000 no se encuentra"))
+                pty.send(b"x")
+                if pty.finish() != 0:
+                    raise AssertionError(f"{in_file} in a file: exit status {pty.proc.returncode}")
+        if (b"1000 N\r\n" in pty.out) != echoes:
+            raise AssertionError(f"{in_file} in a file: the answer after the pause is echoed {not echoes}: "
+                                 f"{pty.out[-300:]!r}")
 
 
 def colours_at(capture, index):

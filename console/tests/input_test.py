@@ -10,7 +10,9 @@
   a terminal's keys are left out);
 - more output between two reads than the output buffer holds arrives whole;
 - a read that fails (standard input a directory) ends the program as the
-  end of input does, with status 0.
+  end of input does, with status 0;
+- a pause with standard input a pipe takes nothing of it (advisor_check's
+  first pause, then the code it asks for).
 
 Usage: input_test.py BIN_DIR
 """
@@ -27,10 +29,14 @@ LAST_QUESTION = "\tDesea invertir otro grupo de palabras: S o N\t"
 SECOND_WORD = "\n\tIngrese palabra 2: "
 
 
-def screen(program, typed, locale=None, from_file=False):
+def screen(program, typed, locale=None, from_file=False, files=None):
     """The program's screen (bytes) on `typed`, through a pipe or from a
-    file (whose reads fill the whole buffer); it must end with status 0."""
+    file (whose reads fill the whole buffer), in a directory holding
+    `files` (name: bytes); it must end with status 0."""
     with tempfile.TemporaryDirectory() as work:
+        for name, data in (files or {}).items():
+            with open(os.path.join(work, name), "wb") as f:
+                f.write(data)
         source = os.path.join(work, "typed")
         with open(source, "wb") as f:
             f.write(typed)
@@ -102,6 +108,13 @@ def read_error(program, echoes):
           f"{program}: a read error: status {result.returncode}, {result.stdout[-80:]!r}")
 
 
+def pause_through_a_pipe(bin_dir):
+    program = os.path.abspath(os.path.join(bin_dir, "advisor_check"))
+    shown = screen(program, b"1000\nN\n", files={"asesoria.txt": b"2000 Ana Gomez Cali 40 Femenino Finanzas\n"})
+    check(b"continuar . . . \n" in shown and "código: 1000 no se encuentra".encode("cp1252") in shown,
+          f"a pause through a pipe took typed bytes: {shown[-300:]!r}")
+
+
 def main(bin_dir):
     for name, echoes in (("reverse_words_marks", True), ("reverse_words", False)):
         program = os.path.abspath(os.path.join(bin_dir, name))
@@ -111,6 +124,7 @@ def main(bin_dir):
         escape_sequence_through_a_pipe(program, echoes)
         output_of_more_than_a_block(program, echoes)
         read_error(program, echoes)
+    pause_through_a_pipe(bin_dir)
     print("ok")
 
 
