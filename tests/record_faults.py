@@ -1023,8 +1023,8 @@ def sync_failure(manager, program):
     """A sync that fails (a write-back error, through the shim). An add whose
     file's sync fails, or, in a file it made, whose directory's sync fails or
     cannot be tried (as an ordinary user, the directory made a drop box just
-    before it), is a failed add: the file as it was (or still missing), and
-    said; the directory of a file that was there is not synced, and the add
+    before it), is a failed add: the file as it was (or still missing; its
+    final end-of-file mark too), and said; the directory of a file that was there is not synced, and the add
     is made. A delete or a modify whose "tempo.txt" cannot be put on disk is
     refused: the file as it was, said, and no success line."""
     shim = fault_shim()
@@ -1037,21 +1037,23 @@ def sync_failure(manager, program):
         path = os.path.join(work, manager.data_file)
         directory = os.path.basename(work)
         drop_box = dict(SYNC_CHMOD_NAME=manager.data_file, SYNC_CHMOD_MODE="333")
-        # The operation, whether the file is there, the faults, the file after
-        # (None: missing), whether as an ordinary user.
+        # The operation, the file before and after (None: missing), the
+        # faults, whether as an ordinary user.
+        marked = before + b"\x1a"  # a final end-of-file mark, cut off by the append and put back
         table = [
-            ("add", True, dict(FSYNC_FAIL_NAME=manager.data_file), before, False),
-            ("add", False, dict(FSYNC_FAIL_NAME=manager.data_file), None, False),
-            ("add", False, dict(FSYNC_FAIL_NAME=directory), None, False),
-            ("add", True, dict(FSYNC_FAIL_NAME=directory), before + manager.added_line(key).encode("cp1252"), False),
-            ("add", False, drop_box, None, True),
-            ("delete", True, dict(FSYNC_FAIL_NAME="tempo.txt"), before, False),
-            ("modify", True, dict(FSYNC_FAIL_NAME="tempo.txt"), before, False),
+            ("add", before, dict(FSYNC_FAIL_NAME=manager.data_file), before, False),
+            ("add", marked, dict(FSYNC_FAIL_NAME=manager.data_file), marked, False),
+            ("add", None, dict(FSYNC_FAIL_NAME=manager.data_file), None, False),
+            ("add", None, dict(FSYNC_FAIL_NAME=directory), None, False),
+            ("add", before, dict(FSYNC_FAIL_NAME=directory), before + manager.added_line(key).encode("cp1252"), False),
+            ("add", None, drop_box, None, True),
+            ("delete", before, dict(FSYNC_FAIL_NAME="tempo.txt"), before, False),
+            ("modify", before, dict(FSYNC_FAIL_NAME="tempo.txt"), before, False),
         ]
-        for operation, exists, faults, after, ordinary in table:
+        for operation, start, faults, after, ordinary in table:
             os.chmod(work, 0o700)
-            if exists:
-                write_bytes(path, before)
+            if start is not None:
+                write_bytes(path, start)
             elif os.path.exists(path):
                 os.remove(path)
             if ordinary:
@@ -1061,8 +1063,8 @@ def sync_failure(manager, program):
             result = subprocess.run((ORDINARY if ordinary else []) + [program], cwd=work, input=data,
                                     capture_output=True, env=with_shim(shim, **faults), timeout=60)
             os.chmod(work, 0o700)
-            label = f"{manager.name} {operation} to a{'n existing' if exists else ' missing'} file with {faults}"
-            failed = after == before or after is None
+            label = f"{manager.name} {operation} to {'a missing file' if start is None else start[-5:]} with {faults}"
+            failed = after == start or after is None
             assert result.returncode == 0 and (NOT_WRITTEN in result.stdout) == failed, \
                 f"{label}: {result.stdout[-400:]!r}"
             assert DELETED not in result.stdout, f"{label}: said it deleted"

@@ -419,8 +419,9 @@ def stop_inside_a_key(program):
 def typed_ahead_at_pause(program):
     """Typed at once with the pause's key: all of what follows the key is
     answered, and echoed at the terminal (more than a read's block; after a
-    lone byte that begins no whole character; the keys of the next pauses
-    among it; with standard output or error in a file)."""
+    lone byte that begins no whole character; a byte that continues none
+    after the key; the keys of the next pauses among it; with standard
+    output or error in a file)."""
     code = b"1000" + b" " * 300 + b"N\n"
     cases = [
         # locale, the stream in a file, what is typed at the first pause, the
@@ -428,6 +429,7 @@ def typed_ahead_at_pause(program):
         ("C.UTF-8", None, b"x" + code, 1, [code]),
         ("C.UTF-8", None, b"\xc3" + b"1000 N\n", 1, [b"1000 N\n"]),
         ("C.UTF-8", None, b"\xff" + b"1000 N\n", 1, [b"1000 N\n"]),
+        ("C.UTF-8", None, b"x\xa0\n1000 N\n", 1, [b"\xa0\n", b"1000 N\n"]),  # a stray continuation after the key
         ("C.UTF-8", None, b"\x1b[3~" + b"1000 N\n", 1, [b"1000 N\n"]),
         ("C.UTF-8", None, b"\x1b[" + b"\x1b[A1000 N\n", 1, [b"1000 N\n"]),  # Alt-[, then Up
         ("C", None, b"\xc3" + b"1000 N\n", 1, [b"1000 N\n"]),
