@@ -69,7 +69,7 @@ Cases:
                   redirected
   line_end        in a pseudo-terminal: the exit option's text and the final
                   pause end with exactly one line end (also with standard
-                  error in a file), an exit option
+                  error or input in a file), an exit option
                   without a text adds none to the answer's; through pipes
                   the bytes stay as the program writes them
 
@@ -967,18 +967,20 @@ def at_pty(program, env, answers, key=None, ready=b"opci", files=None, redirecte
     """Everything the program shows at a pseudo-terminal for `answers` typed
     once `ready` shows, then `key` at the final pause; `files` (name:
     bytes) in its directory; standard error in a file where asked.
-    `redirected` ("stdin", "stdout" or "stderr") is an empty file instead of
-    the terminal; the answers are then typed at once."""
+    `redirected` ("stdin", "stdout" or "stderr") is a file instead of the
+    terminal: standard input's holds the answers, the others are empty and
+    the answers are then typed at once."""
     with tempfile.TemporaryDirectory() as work, open(os.path.join(work, "errors"), "wb") as errors:
         put_files(work, files)
         if redirected is None:
             pty = Pty(program, env, work, files={"stderr": errors} if error_in_file else None)
             pty.wait_for(ready)
         else:
-            put_files(work, {"redirected": b""})
+            put_files(work, {"redirected": answers if redirected == "stdin" else b""})
             with open(os.path.join(work, "redirected"), "rb" if redirected == "stdin" else "wb") as f:
                 pty = Pty(program, env, work, files={redirected: f})
-        pty.send(answers)
+        if redirected != "stdin":
+            pty.send(answers)
         if key is not None:
             pty.wait_for(b"continuar . . . ")
             time.sleep(0.1)
@@ -1118,16 +1120,19 @@ def case_line_end(bin_dir):
     cases = [
         # program, answers once the last text shows, key at the pause, last
         # text, what the terminal gets after it (its echo of the answers),
-        # standard error in a file
-        ("student_file", b"6\n", None, b"opci", b"pronto", b"\r\n", False),
-        ("student_file", b"9 N\n", b"x", b"opci", b"continuar . . . ", b"\r\n", False),
-        ("student_file", b"9 N\n", b"x", b"opci", b"continuar . . . ", b"\r\n", True),
+        # the stream in a file (standard input's holds the answers)
+        ("student_file", b"6\n", None, b"opci", b"pronto", b"\r\n", None),
+        ("student_file", b"6\n", None, b"opci", b"pronto", b"\r\n", "stderr"),
+        ("student_file", b"6\n", None, b"opci", b"pronto", b"\r\n", "stdin"),
+        ("student_file", b"9 N\n", b"x", b"opci", b"continuar . . . ", b"\r\n", None),
+        ("student_file", b"9 N\n", b"x", b"opci", b"continuar . . . ", b"\r\n", "stderr"),
         # an exit option without a text: the echoed line end is the last
-        ("finance_menu", b"6\n", None, b"procesar:\t", b"procesar:\t", b"6\r\n", False),
+        ("finance_menu", b"6\n", None, b"procesar:\t", b"procesar:\t", b"6\r\n", None),
     ]
-    for name, answers, key, ready, last, after, error_in_file in cases:
+    for name, answers, key, ready, last, after, in_file in cases:
         program = os.path.join(bin_dir, name)
-        out = at_pty(program, env, answers, key, ready, error_in_file=error_in_file)
+        out = at_pty(program, env, answers, key, ready, error_in_file=in_file == "stderr",
+                     redirected="stdin" if in_file == "stdin" else None)
         rest = ESCAPE.sub(b"", out[out.rindex(last) + len(last):])
         if rest != after:
             raise AssertionError(f"{name}: after {last!r} the terminal got {rest!r}, not {after!r}")
