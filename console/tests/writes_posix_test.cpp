@@ -1,5 +1,6 @@
 // The whole write where the descriptor takes part of it at a time: a pipe
-// read slowly, its writes cut short by a signal the program goes on after.
+// read slowly, its writes cut short by a signal the program goes on after,
+// down to one byte taken.
 #include "terminal.hpp"
 
 #include <gtest/gtest.h>
@@ -16,13 +17,15 @@ namespace {
 
 void tick(int) {}
 
-// Reads `fd` to its end, slowly, with SIGALRM held (it goes to the writer).
-void readSlowly(int fd, std::string& got)
+// Reads `fd` to its end, slowly, after `wait` microseconds, with SIGALRM
+// held (it goes to the writer).
+void readSlowly(int fd, std::string& got, useconds_t wait)
 {
     sigset_t alarm;
     sigemptyset(&alarm);
     sigaddset(&alarm, SIGALRM);
     pthread_sigmask(SIG_BLOCK, &alarm, nullptr);
+    usleep(wait);
     char buffer[512];
     long n = 0;
     while ((n = ::read(fd, buffer, sizeof buffer)) > 0) {
@@ -46,7 +49,7 @@ TEST(Writes, AWriteCutShortGoesOnWhereItStopped)
     action.sa_flags = SA_RESTART;
     sigaction(SIGALRM, &action, &before);
     std::string got;
-    std::thread reader(readSlowly, ends[0], std::ref(got));
+    std::thread reader(readSlowly, ends[0], std::ref(got), 0U);
     const itimerval often{{0, 300}, {0, 300}};
     setitimer(ITIMER_REAL, &often, nullptr);
     terminal::writeAll(ends[1], data.data(), data.size());
@@ -58,6 +61,34 @@ TEST(Writes, AWriteCutShortGoesOnWhereItStopped)
     sigaction(SIGALRM, &before, nullptr);
     EXPECT_EQ(got.size(), data.size());
     EXPECT_TRUE(got == data);
+}
+
+TEST(Writes, AWriteThatTookOneByteGoesOn)
+{
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    // One page of room, all but a byte of it taken.
+    ASSERT_EQ(fcntl(ends[1], F_SETPIPE_SZ, 4096), 4096);
+    const std::string filler(4095, 'f');
+    ASSERT_EQ(::write(ends[1], filler.data(), filler.size()), 4095);
+    // The pipe fills the room with what goes past whole pages first: a byte.
+    const std::string data(8193, 'd');
+    struct sigaction action {};
+    struct sigaction before {};
+    action.sa_handler = tick;
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGALRM, &action, &before);
+    std::string got;
+    std::thread reader(readSlowly, ends[0], std::ref(got), 200000U);
+    // The write takes the one byte, waits for room, and the signal cuts it short.
+    const itimerval once{{0, 0}, {0, 50000}};
+    setitimer(ITIMER_REAL, &once, nullptr);
+    terminal::writeAll(ends[1], data.data(), data.size());
+    close(ends[1]);
+    reader.join();
+    close(ends[0]);
+    sigaction(SIGALRM, &before, nullptr);
+    EXPECT_TRUE(got == filler + data) << got.size() << " bytes";
 }
 
 } // namespace
