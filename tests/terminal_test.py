@@ -72,6 +72,8 @@ Cases:
                   error or input in a file), an exit option
                   without a text adds none to the answer's; through pipes
                   the bytes stay as the program writes them
+  after_pause     in a pseudo-terminal: a key typed while base_convert
+                  writes its next table slowly after a pause is echoed
 
 Usage: terminal_test.py CASE BIN_DIR
 """
@@ -1139,6 +1141,27 @@ def case_line_end(bin_dir):
         out = piped(program, env, answers)
         if not out.endswith(last + (b"\n" if key else b"")):
             raise AssertionError(f"{name}: through a pipe the output ends {out[-40:]!r}")
+
+
+def case_after_pause(bin_dir):
+    """base_convert's next table, written slowly after a pause: a key typed
+    meanwhile is echoed by the terminal, whose keyboard is back to lines."""
+    program = os.path.join(bin_dir, "base_convert")
+    with tempfile.TemporaryDirectory() as work:
+        pty = Pty(program, plain_env(LANG="C.UTF-8"), work)
+        try:
+            pty.wait_for(b"decimal 1:")
+            pty.send(b"0\n" * 10)
+            pty.wait_for(b"continuar . . . ", timeout=30)
+            pty.send(b"x")
+            header = "Número octal".encode("utf-8")
+            pty.wait_for(header)
+            pty.send(b"q")
+            table = pty.out.rindex(header)
+            pty.wait_until(lambda: b"q" in pty.out[table:], timeout=3)
+        finally:
+            pty.proc.terminate()
+            pty.finish()
 
 
 def main():
