@@ -432,6 +432,7 @@ def typed_ahead_at_pause(program):
         ("C.UTF-8", None, b"\xc3" + b"1000 N\n", 1, [b"1000 N\n"]),
         ("C.UTF-8", None, b"\xff" + b"1000 N\n", 1, [b"1000 N\n"]),
         ("C.UTF-8", None, b"x\xa0\n1000 N\n", 1, [b"\xa0\n", b"1000 N\n"]),  # a stray continuation after the key
+        ("C.UTF-8", None, b"x\n1000 N\n", 1, [b"\n1000 N\n"]),  # an empty line first
         ("C.UTF-8", None, b"\x1b[3~" + b"1000 N\n", 1, [b"1000 N\n"]),
         ("C.UTF-8", None, b"\x1b[" + b"\x1b[A1000 N\n", 1, [b"1000 N\n"]),  # Alt-[, then Up
         ("C", None, b"\xc3" + b"1000 N\n", 1, [b"1000 N\n"]),
