@@ -37,6 +37,9 @@ const char* const dataFile = "pairs.txt";
 std::vector<int> failedOpens;
 int opens = 0;
 off_t readsFailFrom = -1;
+// Whether the working directory refuses to be opened (a drop box), so that
+// its lock cannot be taken.
+bool directoryRefused = false;
 
 bool isDataFile(int fd)
 {
@@ -51,6 +54,7 @@ void heal()
     failedOpens.clear();
     opens = 0;
     readsFailFrom = -1;
+    directoryRefused = false;
 }
 
 } // namespace disk
@@ -63,6 +67,10 @@ extern "C" int open(const char* path, int flags, ...)
         va_start(arguments, flags);
         mode = va_arg(arguments, mode_t);
         va_end(arguments);
+    }
+    if (disk::directoryRefused && std::strcmp(path, ".") == 0) {
+        errno = EACCES;
+        return -1;
     }
     if (!disk::failedOpens.empty() && std::strcmp(path, disk::dataFile) == 0) {
         ++disk::opens;
@@ -529,14 +537,18 @@ TEST_F(RecordStore, AnAppendRefusesAKeyAddedMeanwhile)
 {
     struct Case {
         const char* meanwhile;
+        bool lockable; // the directory can be opened for its lock
         Saved saved;
         const char* after;
     };
     const Case cases[] = {
-        {"", Saved::Done, "1 a\n5 new\n"},
-        {"1 a\n3 c\n", Saved::Done, "1 a\n3 c\n5 new\n"},
-        {"1 a\n5 other\n", Saved::Outdated, "1 a\n5 other\n"},
-        {"1 a\nx\n", Saved::Broken, "1 a\nx\n"},
+        {"", true, Saved::Done, "1 a\n5 new\n"},
+        {"1 a\n3 c\n", true, Saved::Done, "1 a\n3 c\n5 new\n"},
+        {"1 a\n5 other\n", true, Saved::Outdated, "1 a\n5 other\n"},
+        {"1 a\nx\n", true, Saved::Broken, "1 a\nx\n"},
+        // Without the lock nothing is written, whatever the file holds.
+        {"1 a\n5 other\n", false, Saved::Failed, "1 a\n5 other\n"},
+        {"1 a\nx\n", false, Saved::Failed, "1 a\nx\n"},
     };
     for (const auto& c : cases) {
         write("1 a\n");
@@ -547,7 +559,9 @@ TEST_F(RecordStore, AnAppendRefusesAKeyAddedMeanwhile)
         }
         key = 5;
         word = "new";
+        disk::directoryRefused = !c.lockable;
         EXPECT_EQ(record_frame::appendRecord(pairs, "5", checked), c.saved) << c.meanwhile;
+        disk::heal();
         EXPECT_EQ(contents(), c.after) << c.meanwhile;
     }
 }
