@@ -640,6 +640,22 @@ def stop_with_output_in_file(tmux, command):
     check_settings(tmux, "after the program")
 
 
+def background_with_input_in_file(tmux, command, redirect=""):
+    """Started in the background with standard input a file (the exit
+    option), its output at the terminal: it runs to its end without its
+    colours, which are the foreground's (standard error in a file where
+    `redirect` says so); the terminal's settings stay as found."""
+    with open(os.path.join(tmux.work, "answers"), "wb") as f:
+        f.write(b"6\n")
+    tmux.enter(f"{command} < answers{redirect} &")
+    screen = tmux.wait_for("pronto", escapes=True)
+    colours = colours_at(screen, screen.rindex("MANIPULACI"))
+    if colours != ("default", "default"):
+        raise AssertionError(f"in the background the menu has the colours {colours}:\n{screen}")
+    tmux.enter("wait")
+    check_settings(tmux, "after the program in the background")
+
+
 def ctrl_z_at_pause(tmux, command):
     stops(tmux, command, "pause", 1)
 
@@ -742,6 +758,8 @@ def case_suspend(bin_dir):
     in_parallel(
         (in_shell, program, ctrl_z_at_pause),
         (in_shell, program, started_in_background),
+        (in_shell, program, background_with_input_in_file, "sh"),
+        (in_shell, program, background_with_input_in_file, "sh", " 2> errors"),
         (in_shell, os.path.join(bin_dir, "advisor_check"), advisor_in_background),
         # the shell, how the program is stopped and continued
         (in_shell, program, continued_in_background, "bash", "SIGCONT"),
