@@ -656,6 +656,26 @@ def background_with_input_in_file(tmux, command, redirect=""):
     check_settings(tmux, "after the program in the background")
 
 
+def background_unstoppable(tmux, command, how):
+    """Started in the background where nothing stops it (`how`: SIGTTIN
+    and SIGTTOU "held", or SIGTTIN "ignored", as nohup's jobs): it leaves
+    the terminal's settings alone (here -iutf8, which its UTF-8 locale
+    would change) and ends at its first read, which fails, with status 0."""
+    os.remove(os.path.join(tmux.work, "found"))
+    tmux.enter("stty -iutf8 && stty -g > found")
+    tmux.found = wait_for_file(os.path.join(tmux.work, "found"))
+    keep_off = {"held": "signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTTIN, signal.SIGTTOU})",
+                "ignored": "signal.signal(signal.SIGTTIN, signal.SIG_IGN)"}[how]
+    start = f"import os, signal, sys; {keep_off}; os.execvp('env', ['env'] + sys.argv[1:])"
+    tmux.enter(f"python3 -c {shlex.quote(start)} {command} &")
+    tmux.wait_for("MANIPULACIÓN DE ARCHIVO ESTUDIANTE")
+    tmux.enter("wait $!; echo ended=$?")
+    screen = tmux.wait_for("ended=", since="echo ended=$?", after=1)
+    if "ended=0" not in screen.split("echo ended=$?")[-1]:
+        raise AssertionError(f"in the background with SIGTTIN {how} the program did not end:\n{screen}")
+    check_settings(tmux, f"after the program in the background, SIGTTIN {how}")
+
+
 def ctrl_z_at_pause(tmux, command):
     stops(tmux, command, "pause", 1)
 
@@ -760,6 +780,8 @@ def case_suspend(bin_dir):
         (in_shell, program, started_in_background),
         (in_shell, program, background_with_input_in_file, "sh"),
         (in_shell, program, background_with_input_in_file, "sh", " 2> errors"),
+        (in_shell, program, background_unstoppable, "sh", "held"),
+        (in_shell, program, background_unstoppable, "sh", "ignored"),
         (in_shell, os.path.join(bin_dir, "advisor_check"), advisor_in_background),
         # the shell, how the program is stopped and continued
         (in_shell, program, continued_in_background, "bash", "SIGCONT"),
