@@ -942,7 +942,34 @@ def case_signals(bin_dir):
         # ignored when the program starts, the answers before the signal
         (ignored_signal, program, signal.SIGHUP),
         (ignored_signal, program, signal.SIGUSR1, APPEND_AND_REWRITE),
+        # a continue while the terminal holds the output back (Ctrl-S)
+        (continued_while_output_held, os.path.join(bin_dir, "property_viewer")),
     )
+
+
+def continued_while_output_held(program):
+    """SIGCONT while a line of property_viewer's listing waits for the
+    terminal, which Ctrl-S has stopped: after Ctrl-Q every line shows."""
+    names = ["Carbono", "Hierro", "Cobre", "Plata", "Oro"]
+    records = "".join(f"C {name} 6 12.011 2.267 2.55 Sólido\n" for name in names).encode("cp1252")
+    with tempfile.TemporaryDirectory() as work:
+        put_files(work, {"propiedad.txt": records})
+        pty = Pty(program, plain_env(LANG="C.UTF-8"), work)
+        pty.wait_for(b"Carbono")
+        pty.send(b"\x13")
+        time.sleep(0.5)  # the next line's write waits
+        pty.proc.send_signal(signal.SIGCONT)
+        time.sleep(0.2)
+        pty.send(b"\x11")
+        pty.wait_for(b"S o N")
+        pty.send(b"N\n")
+        pty.wait_for(b"continuar . . . ")
+        pty.send(b"x")
+        if pty.finish() != 0:
+            raise AssertionError(f"exit status {pty.proc.returncode}")
+    missing = [name for name in names if name.encode() not in pty.out]
+    if missing:
+        raise AssertionError(f"after a continue while the output was held, {missing} did not show: {pty.out[-600:]!r}")
 
 
 # --- a pseudo-terminal of our own ---------------------------------------
