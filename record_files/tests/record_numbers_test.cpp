@@ -68,9 +68,9 @@ Read ours(const std::string& text)
 }
 
 // Each of `inputs` read as a float and as a double.
-void expectReadAlike(std::initializer_list<const char*> inputs)
+void expectReadAlike(std::initializer_list<std::string> inputs)
 {
-    for (const char* text : inputs) {
+    for (const std::string& text : inputs) {
         EXPECT_EQ(ours<float>(text), classic<float>(text)) << "float from \"" << text << "\"";
         EXPECT_EQ(ours<double>(text), classic<double>(text)) << "double from \"" << text << "\"";
     }
@@ -98,6 +98,8 @@ TEST(FileNumbers, ReadAsFormattedExtractionInTheCLocale)
     // Beyond a float's range by the mantissa's digits, against the exponent's sign.
     expectReadAlike(
         {"100000000000000000000000000000000000000000000000000e-5", "-0.0000000000000000000000000000001e-20"});
+    // Beyond a float's range and within a double's: an exponent of two or three digits against the mantissa's zeros.
+    expectReadAlike({"0." + std::string(109, '0') + "1e50", "0." + std::string(449, '0') + "1e500"});
     expectReadAlike({"1.00000000000000011102230246251565404236316680908203125", "0.1", "0.3"});
 }
 
