@@ -34,6 +34,29 @@ void readSlowly(int fd, std::string& got, useconds_t wait)
     }
 }
 
+// What the read end gets of `data` written whole to the pipe `ends` while
+// `timer` sends SIGALRM (a handler that restarts calls), the reader starting
+// after `readAfter` microseconds; both ends closed after.
+std::string throughAlarms(const int (&ends)[2], const std::string& data, const itimerval& timer, useconds_t readAfter)
+{
+    struct sigaction action {};
+    struct sigaction before {};
+    action.sa_handler = tick;
+    action.sa_flags = SA_RESTART;
+    sigaction(SIGALRM, &action, &before);
+    std::string got;
+    std::thread reader(readSlowly, ends[0], std::ref(got), readAfter);
+    setitimer(ITIMER_REAL, &timer, nullptr);
+    terminal::writeAll(ends[1], data.data(), data.size());
+    const itimerval off{};
+    setitimer(ITIMER_REAL, &off, nullptr);
+    close(ends[1]);
+    reader.join();
+    close(ends[0]);
+    sigaction(SIGALRM, &before, nullptr);
+    return got;
+}
+
 TEST(Writes, AWriteCutShortGoesOnWhereItStopped)
 {
     int ends[2];
@@ -43,22 +66,7 @@ TEST(Writes, AWriteCutShortGoesOnWhereItStopped)
     for (std::size_t i = 0; i < data.size(); ++i) {
         data[i] = static_cast<char>('a' + i % 23 + i / 4096 % 3);
     }
-    struct sigaction action {};
-    struct sigaction before {};
-    action.sa_handler = tick;
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGALRM, &action, &before);
-    std::string got;
-    std::thread reader(readSlowly, ends[0], std::ref(got), 0U);
-    const itimerval often{{0, 300}, {0, 300}};
-    setitimer(ITIMER_REAL, &often, nullptr);
-    terminal::writeAll(ends[1], data.data(), data.size());
-    const itimerval off{};
-    setitimer(ITIMER_REAL, &off, nullptr);
-    close(ends[1]);
-    reader.join();
-    close(ends[0]);
-    sigaction(SIGALRM, &before, nullptr);
+    const std::string got = throughAlarms(ends, data, {{0, 300}, {0, 300}}, 0);
     EXPECT_EQ(got.size(), data.size());
     EXPECT_TRUE(got == data);
 }
@@ -72,22 +80,9 @@ TEST(Writes, AWriteThatTookOneByteGoesOn)
     const std::string filler(4095, 'f');
     ASSERT_EQ(::write(ends[1], filler.data(), filler.size()), 4095);
     // The pipe fills the room with what goes past whole pages first: a byte.
+    // The write takes it, waits for room, and the one signal cuts it short.
     const std::string data(8193, 'd');
-    struct sigaction action {};
-    struct sigaction before {};
-    action.sa_handler = tick;
-    action.sa_flags = SA_RESTART;
-    sigaction(SIGALRM, &action, &before);
-    std::string got;
-    std::thread reader(readSlowly, ends[0], std::ref(got), 200000U);
-    // The write takes the one byte, waits for room, and the signal cuts it short.
-    const itimerval once{{0, 0}, {0, 50000}};
-    setitimer(ITIMER_REAL, &once, nullptr);
-    terminal::writeAll(ends[1], data.data(), data.size());
-    close(ends[1]);
-    reader.join();
-    close(ends[0]);
-    sigaction(SIGALRM, &before, nullptr);
+    const std::string got = throughAlarms(ends, data, {{0, 0}, {0, 50000}}, 200000);
     EXPECT_TRUE(got == filler + data) << got.size() << " bytes";
 }
 
