@@ -589,15 +589,21 @@ def in_shell(program, scenario, shell="bash", *args):
             tmux.close()
 
 
+def set_found(tmux, settings):
+    """The terminal set by stty's `settings` before the program, kept as
+    the settings found (tmux.found)."""
+    os.remove(os.path.join(tmux.work, "found"))
+    tmux.enter(f"stty {settings} && stty -g > found")
+    tmux.found = wait_for_file(os.path.join(tmux.work, "found"))
+
+
 def stops(tmux, command, where, times, settings=None, redirect=""):
     """Ctrl-Z `times` times at the final pause or at the menu, each time
     with the shell's prompt in the terminal's own colours and settings
     (those of `settings` when given), then the program goes on in its own
     (with standard error to a file where `redirect` says so)."""
     if settings is not None:
-        os.remove(os.path.join(tmux.work, "found"))
-        tmux.enter(f"stty {settings} && stty -g > found")
-        tmux.found = wait_for_file(os.path.join(tmux.work, "found"))
+        set_found(tmux, settings)
     tmux.enter(command + redirect)
     tmux.wait_for("MANIPULACIÓN DE ARCHIVO ESTUDIANTE")
     if where == "pause":
@@ -661,18 +667,16 @@ def background_unstoppable(tmux, command, how):
     and SIGTTOU "held", or SIGTTIN "ignored", as nohup's jobs): it leaves
     the terminal's settings alone (here -iutf8, which its UTF-8 locale
     would change) and ends at its first read, which fails, with status 0."""
-    os.remove(os.path.join(tmux.work, "found"))
-    tmux.enter("stty -iutf8 && stty -g > found")
-    tmux.found = wait_for_file(os.path.join(tmux.work, "found"))
+    set_found(tmux, "-iutf8")
     keep_off = {"held": "signal.pthread_sigmask(signal.SIG_BLOCK, {signal.SIGTTIN, signal.SIGTTOU})",
                 "ignored": "signal.signal(signal.SIGTTIN, signal.SIG_IGN)"}[how]
     start = f"import os, signal, sys; {keep_off}; os.execvp('env', ['env'] + sys.argv[1:])"
     tmux.enter(f"python3 -c {shlex.quote(start)} {command} &")
     tmux.wait_for("MANIPULACIÓN DE ARCHIVO ESTUDIANTE")
-    tmux.enter("wait $!; echo ended=$?")
-    screen = tmux.wait_for("ended=", since="echo ended=$?", after=1)
-    if "ended=0" not in screen.split("echo ended=$?")[-1]:
-        raise AssertionError(f"in the background with SIGTTIN {how} the program did not end:\n{screen}")
+    tmux.enter("wait $!")
+    code = shell_status(tmux, "wait $!", 0)
+    if code != "0":
+        raise AssertionError(f"in the background with SIGTTIN {how} the program ended with {code}:\n{tmux.screen()}")
     check_settings(tmux, f"after the program in the background, SIGTTIN {how}")
 
 

@@ -23,20 +23,16 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
 
-from transcript import program_environment
+from transcript import program_environment, session
 
 LAST_QUESTION = "\tDesea invertir otro grupo de palabras: S o N\t"
 SECOND_WORD = "\n\tIngrese palabra 2: "
 
 
-def screen(program, typed, locale=None, from_file=False, files=None):
+def screen(program, typed, locale=None, from_file=False):
     """The program's screen (bytes) on `typed`, through a pipe or from a
-    file (whose reads fill the whole buffer), in a directory holding
-    `files` (name: bytes); it must end with status 0."""
+    file (whose reads fill the whole buffer); it must end with status 0."""
     with tempfile.TemporaryDirectory() as work:
-        for name, data in (files or {}).items():
-            with open(os.path.join(work, name), "wb") as f:
-                f.write(data)
         source = os.path.join(work, "typed")
         with open(source, "wb") as f:
             f.write(typed)
@@ -110,9 +106,9 @@ def read_error(program, echoes):
 
 def pause_through_a_pipe(bin_dir):
     program = os.path.abspath(os.path.join(bin_dir, "advisor_check"))
-    shown = screen(program, b"1000\nN\n", files={"asesoria.txt": b"2000 Ana Gomez Cali 40 Femenino Finanzas\n"})
-    check(b"continuar . . . \n" in shown and "código: 1000 no se encuentra".encode("cp1252") in shown,
-          f"a pause through a pipe took typed bytes: {shown[-300:]!r}")
+    status, shown, _ = session(program, ["1000", "N"], {"asesoria.txt": "2000 Ana Gomez Cali 40 Femenino Finanzas\n"})
+    check(status == 0 and "continuar . . . \n" in shown and "código: 1000 no se encuentra" in shown,
+          f"a pause through a pipe took typed bytes: status {status}, {shown[-300:]!r}")
 
 
 def main(bin_dir):
