@@ -128,11 +128,21 @@ def write_bytes(path, data):
 
 
 def start(program, work, data):
+    """`program` started on the answers `data`; what it or its launcher says
+    on standard error is kept for errors_of()."""
+    errors = tempfile.TemporaryFile()
     process = subprocess.Popen(LAUNCHER + [program], cwd=work, stdin=subprocess.PIPE, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL, env=environment())
+                               stderr=errors, env=environment())
+    process.errors = errors
     process.stdin.write(data)
     process.stdin.close()
     return process
+
+
+def errors_of(process):
+    """The end of what a started process wrote on standard error."""
+    process.errors.seek(0)
+    return process.errors.read()[-600:]
 
 
 def modified(manager, lines, key):
@@ -525,7 +535,7 @@ def at_once(programs, rng, rounds=20):
                 processes.append(start(program, work, manager.delete_input(second)))
             for p in processes:
                 status = p.wait(timeout=120)
-                assert status == 0, f"status {status}: {p.stdout.read()[-600:]!r}" if p.stdout else status
+                assert status == 0, f"status {status}: {errors_of(p)!r}"
             for name, lines in expected.items():
                 with open(os.path.join(work, name), "rb") as f:
                     now = sorted(f.read().decode("cp1252").splitlines(keepends=True))
